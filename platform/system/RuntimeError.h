@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+namespace sys {
+
+// A run-time error of the forms runtime: a number and a description, as the classic
+// runtime reports them ("Run-time error '13': Type mismatch").
+class RuntimeError : public std::exception {
+public:
+    RuntimeError(int number, QString description);
+
+    int Number() const { return number_; }
+    const QString& Description() const { return description_; }
+    const char* what() const noexcept override { return what_.c_str(); }
+
+    static constexpr int InvalidProcedureCall = 5;
+    static constexpr int Overflow = 6;
+    static constexpr int SubscriptOutOfRange = 9;
+    static constexpr int TypeMismatch = 13;
+    static constexpr int PathNotFound = 76;
+    static constexpr int ControlArrayElementMissing = 340;
+    static constexpr int NotAnArray = 343;
+    static constexpr int NotSupported = 438;
+    static constexpr int NameInUse = 727;
+    static constexpr int ControlNotFound = 730;
+
+private:
+    int number_;
+    QString description_;
+    std::string what_;
+};
+
+// The runtime's own description of a standard error number.
+QString StandardDescription(int number);
+
+// Raises the standard error of that number, with the runtime's own description, or with
+// the given one when it is not empty.
+[[noreturn]] void Raise(int number, const QString& description = {});
+
+}  // namespace sys
