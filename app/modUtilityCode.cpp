@@ -1,0 +1,38 @@
+#include "app/modUtilityCode.h"
+
+#include "platform/profile/ProfileFile.h"
+
+namespace modUtilityCode {
+
+namespace {
+// The file's code page: Windows-1252, the ANSI code page the add-in writes it in.
+profile::ProfileFile Profile(const QString& file) { return profile::ProfileFile(file, "WINDOWS-1252"); }
+}  // namespace
+
+profile::WriteResult WriteProfileValue(const QString& section, const std::optional<QString>& key,
+                                       const std::optional<QString>& value, const QString& file)
+{
+    if (!key)
+        return Profile(file).DeleteSection(section);
+    if (!value)
+        return Profile(file).DeleteKey(section, *key);
+    return Profile(file).WriteValue(section, *key, *value);
+}
+
+QString ReadProfileValue(const QString& section, const QString& key, const QString& file)
+{
+    return Profile(file).Value(section, key);
+}
+
+int CountSectionEntries(const QString& section, const QString& file)
+{
+    return Profile(file).CountEntries(section);
+}
+
+profile::WriteResult WriteProfileSection(const QString& section, const profile::Entries& entries,
+                                         const QString& file)
+{
+    return Profile(file).ReplaceSection(section, entries);
+}
+
+}  // namespace modUtilityCode

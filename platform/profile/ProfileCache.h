@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/profile/ProfileText.h"
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace profile {
+
+// Parsed profile files, kept while the file on disk stays as it was. The custom-field
+// window reads every field with a call of its own; without this each call would parse
+// the whole file again and loading N fields would cost N times the file.
+//
+// A file counts as unchanged while its device, inode, size and modification and change
+// times (to the nanosecond) are all the same. Safe to use from several threads.
+namespace ProfileCache {
+
+// The parsed file, or null when there is no readable file at that path.
+std::shared_ptr<const ProfileText> Text(const QString& nativePath, const QByteArray& codePage);
+
+// Drops what is kept for the path; called after we replace the file ourselves.
+void Forget(const QString& nativePath);
+
+// How many times a file was parsed for a read; lets a test see the cache at work.
+int ParseCount();
+
+}  // namespace ProfileCache
+}  // namespace profile
