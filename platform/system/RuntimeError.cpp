@@ -17,6 +17,7 @@ QString StandardDescription(int number)
     case RuntimeError::TypeMismatch: return QStringLiteral("Type mismatch");
     case RuntimeError::PathNotFound: return QStringLiteral("Path not found");
     case RuntimeError::ControlArrayElementMissing: return QStringLiteral("Control array element doesn't exist");
+    case RuntimeError::InvalidPropertyValue: return QStringLiteral("Invalid property value");
     case RuntimeError::NotAnArray: return QStringLiteral("Object not an array");
     case RuntimeError::NotSupported: return QStringLiteral("Object doesn't support this property or method");
     case RuntimeError::NameInUse: return QStringLiteral("There is already a control with that name");

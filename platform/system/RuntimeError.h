@@ -22,6 +22,7 @@ public:
     static constexpr int TypeMismatch = 13;
     static constexpr int PathNotFound = 76;
     static constexpr int ControlArrayElementMissing = 340;
+    static constexpr int InvalidPropertyValue = 380;
     static constexpr int NotAnArray = 343;
     static constexpr int NotSupported = 438;
     static constexpr int NameInUse = 727;

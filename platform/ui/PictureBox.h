@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Container.h"
+#include "platform/ui/Control.h"
+
+namespace ui {
+
+// A picture box used as a container: controls placed in it are positioned in its own
+// scale, relative to its client area (inside its border).
+class PictureBox : public Control, public Container {
+    Q_OBJECT
+public:
+    PictureBox(Form& form, Container& container, QString name, int index);
+
+    QString TypeName() const override { return QStringLiteral("PictureBox"); }
+
+    short BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(short style);  // 0 none, 1 fixed single
+    OleColor BackColor() const { return backColor_; }
+    void setBackColor(OleColor color);
+
+    QWidget* ClientWidget() const override;
+
+private:
+    short borderStyle_ = 1;
+    OleColor backColor_ = vbButtonFace;
+    QWidget* client_;
+};
+
+}  // namespace ui
