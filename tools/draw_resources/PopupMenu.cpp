@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
+#include <utility>
+
 namespace draw {
 
 namespace {

@@ -10,6 +10,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <utility>
+
 namespace draw {
 
 namespace {

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QStringList>
 
+#include <iterator>
+
 namespace draw {
 
 namespace {
