@@ -23,6 +23,8 @@ QString CannotWrite(const QString& path, const QString& why)
 }
 
 QString SystemReason(int error) { return qt_error_string(error); }
+QString FolderInPlace() { return QStringLiteral("a folder of that name stands in its place"); }
+QString NotAFile() { return QStringLiteral("it is not an ordinary file"); }
 
 FileStamp StampOf(const struct stat& st)
 {
@@ -116,7 +118,7 @@ ReadOutcome Read(const QString& nativePath)
             out.Status = ReadStatus::Missing;
         } else {
             out.Status = ReadStatus::Failed;
-            out.Error = QStringLiteral("Cannot read %1: %2.").arg(Quoted(nativePath), SystemReason(error));
+            out.Error = SystemReason(error);
         }
         return out;
     }
@@ -124,7 +126,7 @@ ReadOutcome Read(const QString& nativePath)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         out.Status = ReadStatus::Failed;
-        out.Error = QStringLiteral("Cannot read %1: it is not a file.").arg(Quoted(nativePath));
+        out.Error = S_ISDIR(st.st_mode) ? FolderInPlace() : NotAFile();
         return out;
     }
     out.Stamp = StampOf(st);
@@ -138,7 +140,7 @@ ReadOutcome Read(const QString& nativePath)
             const int error = errno;
             ::close(fd);
             out.Status = ReadStatus::Failed;
-            out.Error = QStringLiteral("Cannot read %1: %2.").arg(Quoted(nativePath), SystemReason(error));
+            out.Error = SystemReason(error);
             out.Bytes.clear();
             return out;
         }
@@ -169,9 +171,9 @@ WriteResult Replace(const QString& nativePath, const QByteArray& bytes)
     struct stat old;
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
-        return WriteResult::Failed(CannotWrite(shown, QStringLiteral("a folder of that name stands in its place")));
+        return WriteResult::Failed(CannotWrite(shown, FolderInPlace()));
     if (exists && !S_ISREG(old.st_mode))
-        return WriteResult::Failed(CannotWrite(shown, QStringLiteral("it is not an ordinary file")));
+        return WriteResult::Failed(CannotWrite(shown, NotAFile()));
     // Renaming over a file needs no write permission on the file itself, so the check is
     // ours to make. The mode bits decide even for root, like the Windows read-only mark.
     if (exists && ((old.st_mode & 0222) == 0 || ::access(target.constData(), W_OK) != 0))

@@ -35,7 +35,7 @@ struct ReadOutcome {
     ReadStatus Status = ReadStatus::Missing;
     QByteArray Bytes;
     FileStamp Stamp;
-    QString Error;  // Failed: why, naming the file
+    QString Error;  // Failed: why, in words that follow "Cannot ... the file: "
 };
 
 // The whole file. A missing file, or a path whose folder is missing, is Missing; a folder

@@ -97,7 +97,7 @@ Current Load(const QString& nativePath, const sys::CodePage& page)
     Current c;
     disk::ReadOutcome file = disk::Read(nativePath);
     if (file.Status == disk::ReadStatus::Failed) {
-        c.Error = file.Error;
+        c.Error = QStringLiteral("Cannot write %1: %2.").arg(Quoted(nativePath), file.Error);
         return c;
     }
     c.Exists = file.Status == disk::ReadStatus::Read;
