@@ -1,6 +1,7 @@
 #include "app/modUtilityCode.h"
 
 #include "platform/profile/ProfileFile.h"
+#include "platform/ui/Topmost.h"
 
 namespace modUtilityCode {
 
@@ -33,6 +34,11 @@ profile::WriteResult WriteProfileSection(const QString& section, const profile::
                                          const QString& file)
 {
     return Profile(file).ReplaceSection(section, entries);
+}
+
+void MakeTopmost(std::uint32_t hWnd)
+{
+    ui::SetWindowPos(hWnd, ui::HWND_TOPMOST, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE);
 }
 
 }  // namespace modUtilityCode

@@ -4,6 +4,7 @@
 #include "platform/profile/WriteResult.h"
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 // The routines the two windows share.
@@ -25,5 +26,9 @@ int CountSectionEntries(const QString& section, const QString& file);
 // gives the same bytes as deleting it and writing each key in order.
 profile::WriteResult WriteProfileSection(const QString& section, const profile::Entries& entries,
                                          const QString& file);
+
+// Keeps the window above all others, where it stays while it exists; its position and
+// size do not change.
+void MakeTopmost(std::uint32_t hWnd);
 
 }  // namespace modUtilityCode

@@ -21,9 +21,12 @@ void RegisterPlatformFonts()
     if (done)
         return;
     done = true;
+    // Only the regular Tahoma: the look-alike's bold file renders as a different face, while
+    // the bold that Qt makes from the regular one looks right.
     const QDir folder(QStringLiteral("/usr/share/wine/fonts"));
-    for (const QString& name : folder.entryList({QStringLiteral("tahoma*.ttf"), QStringLiteral("ms_sans_serif.ttf")}))
-        QFontDatabase::addApplicationFont(folder.filePath(name));
+    for (const QString& name : {QStringLiteral("tahoma.ttf"), QStringLiteral("ms_sans_serif.ttf")})
+        if (folder.exists(name))
+            QFontDatabase::addApplicationFont(folder.filePath(name));
 }
 
 }  // namespace ui
