@@ -10,6 +10,7 @@
 #include "platform/ui/TextBox.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ui {
 
@@ -102,11 +103,24 @@ void ControlCollection::Remove(const QString& name)
 {
     if (!Find(name))
         sys::Raise(sys::RuntimeError::ControlNotFound, QStringLiteral("Control '%1' not found").arg(name));
-    const auto named = [&name](Control* c) { return SameName(c->Name(), name); };
-    std::erase_if(order_, named);
-    std::erase_if(tabOrder_, named);
-    std::erase_if(arrays_, [&name](const auto& a) { return SameName(a->Name(), name); });
-    std::erase_if(controls_, [&named](const auto& c) { return named(c.get()); });
+    // A picture box goes with the controls inside it: their widgets are its widget's
+    // children, and they would be left with a container that no longer exists.
+    std::vector<Control*> going;
+    std::copy_if(order_.begin(), order_.end(), std::back_inserter(going),
+                 [&name](Control* c) { return SameName(c->Name(), name); });
+    for (std::size_t i = 0; i < going.size(); ++i) {
+        const auto* container = dynamic_cast<const Container*>(going[i]);
+        if (container)
+            std::copy_if(order_.begin(), order_.end(), std::back_inserter(going),
+                         [container](Control* c) { return &c->ContainerObject() == container; });
+    }
+    const auto isGoing = [&going](const Control* c) { return std::find(going.begin(), going.end(), c) != going.end(); };
+    std::erase_if(order_, isGoing);
+    std::erase_if(tabOrder_, isGoing);
+    for (auto& array : arrays_)
+        std::erase_if(array->members_, isGoing);
+    std::erase_if(arrays_, [](const auto& a) { return a->members_.empty(); });
+    std::erase_if(controls_, [&isGoing](const auto& c) { return isGoing(c.get()); });
     Renumber();
 }
 

@@ -45,7 +45,8 @@ public:
     // The same without an error: nullptr when the form has no control of that name.
     FormObject* Find(const QString& name) const;
 
-    // Removes the control of that name (every member, for a control array).
+    // Removes the control of that name (every member, for a control array), and with a
+    // picture box the controls inside it.
     void Remove(const QString& name);
 
     int Count() const { return int(controls_.size()); }
