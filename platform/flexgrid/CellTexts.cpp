@@ -1,0 +1,27 @@
+#include "platform/flexgrid/CellTexts.h"
+
+namespace flexgrid {
+
+CellTexts::CellTexts(int rows, int cols)
+    : cols_(cols), rows_(std::size_t(rows), std::vector<QString>(std::size_t(cols)))
+{
+}
+
+void CellTexts::Resize(int rows, int cols)
+{
+    if (cols != cols_) {
+        for (auto& row : rows_)
+            row.resize(std::size_t(cols));
+        cols_ = cols;
+    }
+    rows_.resize(std::size_t(rows), std::vector<QString>(std::size_t(cols)));
+}
+
+void CellTexts::Clear()
+{
+    for (auto& row : rows_)
+        for (QString& text : row)
+            text.clear();
+}
+
+}  // namespace flexgrid

@@ -1,0 +1,410 @@
+#include "platform/flexgrid/FlexGrid.h"
+
+#include "platform/flexgrid/FlexGridErrors.h"
+#include "platform/flexgrid/GridView.h"
+#include "platform/system/Application.h"
+#include "platform/ui/Scale.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace flexgrid {
+
+namespace {
+
+constexpr int DefaultColWidth = 960;
+constexpr int GeneralAlignment = 9;
+constexpr int NoLimit = std::numeric_limits<int>::max() / 2;
+
+double ToTwips(int pixels)
+{
+    return pixels * ui::TwipsPerPixel;
+}
+
+// The first index a current cell may take when the structure changes: the first scrolling
+// row (column), or the last fixed one when there is none.
+int KeptIndex(int index, const GridAxis& axis)
+{
+    const int last = axis.Count() - 1;
+    return std::clamp(index, std::min(axis.Fixed(), last), last);
+}
+
+}  // namespace
+
+FlexGrid::FlexGrid(ui::Form& form, ui::Container& container, QString name, int index)
+    : ui::Control(form, container, std::move(name), index, new GridView),
+      rows_(2, 1, DefaultRowHeight()), cols_(2, 1, DefaultColWidth), texts_(2, 2),
+      alignments_(2, GeneralAlignment)
+{
+    View()->Attach(this);
+}
+
+FlexGrid::~FlexGrid() = default;
+
+QString FlexGrid::TypeName() const
+{
+    return QStringLiteral("MSFlexGrid");
+}
+
+GridView* FlexGrid::View() const
+{
+    return static_cast<GridView*>(Widget());
+}
+
+int FlexGrid::DefaultRowHeight() const
+{
+    // The font's line and a little room, as the grid has always given its rows.
+    const QFontMetrics metrics(ui::ToQFont(FontObject()));
+    return int((metrics.height() + 3) * ui::TwipsPerPixel);
+}
+
+void FlexGrid::ApplyFont()
+{
+    ui::Control::ApplyFont();
+    rows_.SetDefaultTwips(DefaultRowHeight());
+    Relayout();
+}
+
+bool FlexGrid::HandleWidgetEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        // The cell area raises the mouse events itself, with the cell under the pointer
+        // known; a press on the frame is no event of the grid.
+        return false;
+    default:
+        return ui::Control::HandleWidgetEvent(event);
+    }
+}
+
+void FlexGrid::Raise(void (FlexGrid::*signal)())
+{
+    sys::RaiseEvent([&] { emit (this->*signal)(); });
+}
+
+void FlexGrid::RaiseMouse(void (FlexGrid::*signal)(std::int16_t, std::int16_t, float, float),
+                          std::int16_t button, std::int16_t shift, double xPixels, double yPixels)
+{
+    const float x = ScaleXOf(xPixels);
+    const float y = ScaleYOf(yPixels);
+    sys::RaiseEvent([&] { emit (this->*signal)(button, shift, x, y); });
+}
+
+void FlexGrid::CheckRow(int row, int error) const
+{
+    if (row < 0 || row >= Rows())
+        RaiseGridError(error);
+}
+
+void FlexGrid::CheckCol(int col, int error) const
+{
+    if (col < 0 || col >= Cols())
+        RaiseGridError(error);
+}
+
+// --- structure -------------------------------------------------------------------------
+
+void FlexGrid::setRows(int rows)
+{
+    if (rows < 1)
+        RaiseGridError(InvalidRowValue);
+    texts_.Resize(rows, Cols());
+    rows_.SetCount(rows);
+    KeepCurrentCell();
+    Relayout();
+}
+
+void FlexGrid::setCols(int cols)
+{
+    if (cols < 1)
+        RaiseGridError(InvalidColValue);
+    texts_.Resize(Rows(), cols);
+    cols_.SetCount(cols);
+    alignments_.resize(std::size_t(cols), GeneralAlignment);
+    KeepCurrentCell();
+    Relayout();
+}
+
+void FlexGrid::setFixedRows(int fixedRows)
+{
+    if (fixedRows < 0 || fixedRows > Rows())
+        RaiseGridError(InvalidRowValue);
+    rows_.SetFixed(fixedRows);
+    KeepCurrentCell();
+    Relayout();
+}
+
+void FlexGrid::setFixedCols(int fixedCols)
+{
+    if (fixedCols < 0 || fixedCols > Cols())
+        RaiseGridError(InvalidColValue);
+    cols_.SetFixed(fixedCols);
+    KeepCurrentCell();
+    Relayout();
+}
+
+void FlexGrid::KeepCurrentCell()
+{
+    // The cell that was current may be gone or fixed now; the nearest scrolling cell takes
+    // its place without cell events, as the cell left may no longer exist.
+    row_ = KeptIndex(row_, rows_);
+    col_ = KeptIndex(col_, cols_);
+    rowSel_ = KeptIndex(rowSel_, rows_);
+    colSel_ = KeptIndex(colSel_, cols_);
+}
+
+// --- texts -----------------------------------------------------------------------------
+
+QString FlexGrid::TextMatrix(int row, int col) const
+{
+    CheckRow(row, SubscriptOutOfRange);
+    CheckCol(col, SubscriptOutOfRange);
+    return texts_.At(row, col);
+}
+
+void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+{
+    CheckRow(row, SubscriptOutOfRange);
+    CheckCol(col, SubscriptOutOfRange);
+    texts_.Set(row, col, text);
+    Repaint();
+}
+
+QString FlexGrid::Text() const
+{
+    return texts_.At(row_, col_);
+}
+
+void FlexGrid::setText(const QString& text)
+{
+    texts_.Set(row_, col_, text);
+    Repaint();
+}
+
+void FlexGrid::Clear()
+{
+    texts_.Clear();
+    Repaint();
+}
+
+void FlexGrid::setRedraw(bool redraw)
+{
+    redraw_ = redraw;
+    View()->SetPainting(redraw);
+}
+
+// --- current cell and selection ----------------------------------------------------------
+
+void FlexGrid::setRow(int row)
+{
+    CheckRow(row, InvalidRowValue);
+    MoveTo(row, col_);
+}
+
+void FlexGrid::setCol(int col)
+{
+    CheckCol(col, InvalidColValue);
+    MoveTo(row_, col);
+}
+
+void FlexGrid::setRowSel(int row)
+{
+    CheckRow(row, InvalidRowValue);
+    SelectTo(row, colSel_);
+}
+
+void FlexGrid::setColSel(int col)
+{
+    CheckCol(col, InvalidColValue);
+    SelectTo(rowSel_, col);
+}
+
+void FlexGrid::MoveTo(int row, int col)
+{
+    if (row == row_ && col == col_) {
+        SelectTo(row, col);
+        return;
+    }
+    Raise(&FlexGrid::LeaveCell);
+    // A LeaveCell handler may have changed the grid's size under the move.
+    row_ = std::min(row, Rows() - 1);
+    col_ = std::min(col, Cols() - 1);
+    const bool selectionMoved = rowSel_ != row_ || colSel_ != col_;
+    rowSel_ = row_;
+    colSel_ = col_;
+    Repaint();
+    Raise(&FlexGrid::EnterCell);
+    Raise(&FlexGrid::RowColChange);
+    if (selectionMoved)
+        Raise(&FlexGrid::SelChange);
+}
+
+void FlexGrid::SelectTo(int rowSel, int colSel)
+{
+    if (rowSel == rowSel_ && colSel == colSel_)
+        return;
+    rowSel_ = rowSel;
+    colSel_ = colSel;
+    Repaint();
+    Raise(&FlexGrid::SelChange);
+}
+
+// --- sizes and alignment -----------------------------------------------------------------
+
+double FlexGrid::ColWidth(int col) const
+{
+    CheckCol(col, SubscriptOutOfRange);
+    return cols_.SizeTwips(col);
+}
+
+void FlexGrid::setColWidth(int col, double twips)
+{
+    CheckCol(col, SubscriptOutOfRange);
+    cols_.SetSizeTwips(col, int(std::lround(twips)));
+    Relayout();
+}
+
+double FlexGrid::RowHeight(int row) const
+{
+    CheckRow(row, SubscriptOutOfRange);
+    return rows_.SizeTwips(row);
+}
+
+void FlexGrid::setRowHeight(int row, double twips)
+{
+    CheckRow(row, SubscriptOutOfRange);
+    rows_.SetSizeTwips(row, int(std::lround(twips)));
+    Relayout();
+}
+
+int FlexGrid::ColAlignment(int col) const
+{
+    CheckCol(col, SubscriptOutOfRange);
+    return alignments_[std::size_t(col)];
+}
+
+void FlexGrid::setColAlignment(int col, int alignment)
+{
+    CheckCol(col, SubscriptOutOfRange);
+    if (alignment < 0 || alignment > GeneralAlignment)
+        RaiseGridError(InvalidPropertyValue);
+    alignments_[std::size_t(col)] = alignment;
+    Repaint();
+}
+
+// --- cell geometry -------------------------------------------------------------------------
+
+double FlexGrid::CellLeft()
+{
+    ShowCell(row_, col_);
+    return ToTwips(View()->CellAreaOffset() + cols_.Position(col_, leftCol_, NoLimit));
+}
+
+double FlexGrid::CellTop()
+{
+    ShowCell(row_, col_);
+    return ToTwips(View()->CellAreaOffset() + rows_.Position(row_, topRow_, NoLimit));
+}
+
+// The cell without the grid line on its right (bottom) edge, which belongs to the cell.
+double FlexGrid::CellWidth() const
+{
+    return ToTwips(std::max(cols_.Pixels(col_) - 1, 0));
+}
+
+double FlexGrid::CellHeight() const
+{
+    return ToTwips(std::max(rows_.Pixels(row_) - 1, 0));
+}
+
+void FlexGrid::SetMouseCell(int row, int col)
+{
+    mouseRow_ = row;
+    mouseCol_ = col;
+}
+
+// --- view ------------------------------------------------------------------------------------
+
+int FlexGrid::TopRow() const
+{
+    return std::min(topRow_, Rows() - 1);
+}
+
+void FlexGrid::setTopRow(int row)
+{
+    CheckRow(row, InvalidRowValue);
+    ScrollTo(row, leftCol_);
+}
+
+int FlexGrid::LeftCol() const
+{
+    return std::min(leftCol_, Cols() - 1);
+}
+
+void FlexGrid::setLeftCol(int col)
+{
+    CheckCol(col, InvalidColValue);
+    ScrollTo(topRow_, col);
+}
+
+bool FlexGrid::RowIsVisible(int row) const
+{
+    CheckRow(row, SubscriptOutOfRange);
+    const int extent = ViewSize().height();
+    if (row < FixedRows())
+        return rows_.Position(row, topRow_, extent) < extent;
+    return row >= topRow_ && row <= rows_.LastInView(topRow_, extent);
+}
+
+bool FlexGrid::ColIsVisible(int col) const
+{
+    CheckCol(col, SubscriptOutOfRange);
+    const int extent = ViewSize().width();
+    if (col < FixedCols())
+        return cols_.Position(col, leftCol_, extent) < extent;
+    return col >= leftCol_ && col <= cols_.LastInView(leftCol_, extent);
+}
+
+QSize FlexGrid::ViewSize() const
+{
+    return View()->CellAreaSize();
+}
+
+void FlexGrid::ScrollTo(int top, int left)
+{
+    const QSize view = ViewSize();
+    top = std::clamp(top, FixedRows(), rows_.MaxFirst(view.height()));
+    left = std::clamp(left, FixedCols(), cols_.MaxFirst(view.width()));
+    if (top == topRow_ && left == leftCol_)
+        return;
+    topRow_ = top;
+    leftCol_ = left;
+    View()->Refresh();
+    Raise(&FlexGrid::Scroll);
+}
+
+void FlexGrid::ShowCell(int row, int col)
+{
+    const QSize view = ViewSize();
+    ScrollTo(rows_.FirstToShow(row, topRow_, view.height()),
+             cols_.FirstToShow(col, leftCol_, view.width()));
+}
+
+void FlexGrid::Relayout()
+{
+    ScrollTo(topRow_, leftCol_);
+    View()->Refresh();
+}
+
+void FlexGrid::Repaint()
+{
+    View()->RepaintCells();
+}
+
+}  // namespace flexgrid

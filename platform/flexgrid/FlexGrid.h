@@ -1,0 +1,149 @@
+#pragma once
+
+#include "platform/flexgrid/CellTexts.h"
+#include "platform/flexgrid/GridAxis.h"
+#include "platform/ui/Control.h"
+
+#include <vector>
+
+class QSize;
+
+namespace flexgrid {
+
+class GridView;
+
+// The read-only grid control: a table of texts with fixed (header) rows and columns, a
+// current cell, a selection, and a view that scrolls by whole rows and columns. Geometry
+// is in twips, indexes count from 0 and include the fixed rows and columns.
+//
+// Events are raised in the order programs built on the grid rely on: a change of the
+// current cell raises LeaveCell while Row and Col still name the old cell, then
+// EnterCell, RowColChange and SelChange; Scroll follows every change of TopRow or LeftCol,
+// whatever caused it, and inside the call that caused it.
+//
+// The grid always has at least one row and one column. When it has only fixed rows (or
+// columns), Row (Col), TopRow (LeftCol), RowSel (ColSel) name the last fixed one: there
+// is no other cell to name, and every member keeps working on it.
+class FlexGrid : public ui::Control {
+    Q_OBJECT
+public:
+    FlexGrid(ui::Form& form, ui::Container& container, QString name, int index);
+    ~FlexGrid() override;
+
+    QString TypeName() const override;
+
+    int Rows() const { return rows_.Count(); }
+    void setRows(int rows);
+    int Cols() const { return cols_.Count(); }
+    void setCols(int cols);
+    int FixedRows() const { return rows_.Fixed(); }
+    void setFixedRows(int fixedRows);
+    int FixedCols() const { return cols_.Fixed(); }
+    void setFixedCols(int fixedCols);
+
+    QString TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& text);
+    // The current cell's text.
+    QString Text() const;
+    void setText(const QString& text);
+    // Empties every cell; sizes, current cell and selection stay.
+    void Clear();
+
+    bool Redraw() const { return redraw_; }
+    void setRedraw(bool redraw);
+
+    int Row() const { return row_; }
+    void setRow(int row);
+    int Col() const { return col_; }
+    void setCol(int col);
+    int RowSel() const { return rowSel_; }
+    void setRowSel(int row);
+    int ColSel() const { return colSel_; }
+    void setColSel(int col);
+
+    double ColWidth(int col) const;
+    // A negative width gives the column the default width (960 twips) again.
+    void setColWidth(int col, double twips);
+    double RowHeight(int row) const;
+    // A negative height gives the row the default height, the one that fits the font.
+    void setRowHeight(int row, double twips);
+    // 0-8: horizontal (left, centre, right) times 3 plus vertical (top, centre, bottom);
+    // 9 general: numbers to the right, other text to the left, centred vertically.
+    int ColAlignment(int col) const;
+    void setColAlignment(int col, int alignment);
+
+    // The current cell in twips from the grid's top-left corner. Reading CellLeft or
+    // CellTop first brings the cell into view (raising Scroll, inside the read, when that
+    // scrolls); CellWidth and CellHeight never scroll.
+    double CellLeft();
+    double CellTop();
+    double CellWidth() const;
+    double CellHeight() const;
+
+    // The cell under the pointer at the last mouse event, clamped to the existing cells.
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
+
+    int TopRow() const;
+    void setTopRow(int row);
+    int LeftCol() const;
+    void setLeftCol(int col);
+    // Whether any part of the row (column) is in view: a partly shown one counts, as it
+    // can be clicked.
+    bool RowIsVisible(int row) const;
+    bool ColIsVisible(int col) const;
+
+signals:
+    void LeaveCell();
+    void EnterCell();
+    void RowColChange();
+    void SelChange();
+    void Scroll();
+
+protected:
+    bool HandleWidgetEvent(QEvent* event) override;
+    void ApplyFont() override;
+
+private:
+    friend class GridView;
+    friend class GridPainter;
+
+    // Makes (row, col) the current cell, collapsing the selection onto it, with the cell
+    // events when the cell changes.
+    void MoveTo(int row, int col);
+    // Moves the far corner of the selection.
+    void SelectTo(int rowSel, int colSel);
+    // Scrolls so that the scrolling part starts at (top, left), clamped to what can be
+    // shown; raises Scroll when the view changed.
+    void ScrollTo(int top, int left);
+    void ShowCell(int row, int col);
+    // After a change of sizes, counts or the view's size: keeps the view and the current
+    // cell inside the grid, then repaints.
+    void Relayout();
+    // Paints the cells again (the view only, nothing moves).
+    void Repaint();
+    QSize ViewSize() const;
+    void SetMouseCell(int row, int col);
+    void RaiseMouse(void (FlexGrid::*signal)(std::int16_t, std::int16_t, float, float),
+                    std::int16_t button, std::int16_t shift, double xPixels, double yPixels);
+    void Raise(void (FlexGrid::*signal)());
+    // After Rows, Cols, FixedRows or FixedCols changed.
+    void KeepCurrentCell();
+
+    void CheckRow(int row, int error) const;
+    void CheckCol(int col, int error) const;
+    int DefaultRowHeight() const;
+    GridView* View() const;
+
+    GridAxis rows_;
+    GridAxis cols_;
+    CellTexts texts_;
+    std::vector<int> alignments_;
+    int row_ = 1, col_ = 1;
+    int rowSel_ = 1, colSel_ = 1;
+    int topRow_ = 1, leftCol_ = 1;
+    int mouseRow_ = 0, mouseCol_ = 0;
+    bool redraw_ = true;
+};
+
+}  // namespace flexgrid
