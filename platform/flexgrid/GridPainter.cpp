@@ -106,7 +106,7 @@ void GridPainter::PaintCell(const Span& row, const Span& col)
     if (current) {
         painter_.setPen(QPen(foreground, 1, Qt::DotLine));
         painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(inside.adjusted(0, 0, -1, -1));
+        painter_.drawRect(inside.adjusted(1, 1, -2, -2));
     }
 }
 
