@@ -34,7 +34,10 @@ void TestForm::Record(ui::Control& control)
     connect(&control, &ui::Control::LostFocus, this, [log] { log(QStringLiteral("LostFocus")); });
     connect(&control, &ui::Control::Click, this, [log] { log(QStringLiteral("Click")); });
     connect(&control, &ui::Control::KeyDown, this, [log](std::int16_t& keyCode, std::int16_t shift) {
-        log(QStringLiteral("KeyDown %1 %2").arg(keyCode).arg(shift));
+        // Shift, Ctrl and Alt going down on their own are left out, so that a chord such
+        // as Shift+Tab reads as one key in the log.
+        if (keyCode < 16 || keyCode > 18)
+            log(QStringLiteral("KeyDown %1 %2").arg(keyCode).arg(shift));
     });
     connect(&control, &ui::Control::KeyPress, this,
             [log](std::int16_t& keyAscii) { log(QStringLiteral("KeyPress %1").arg(keyAscii)); });

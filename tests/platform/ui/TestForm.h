@@ -11,7 +11,8 @@
 // A small form for the tests: two text boxes, an OK (default) and a Cancel button and a
 // label, laid out in twips. Every event of its controls and of the form is written to Log
 // in the order it was raised, e.g. "Text1_LostFocus", "Text1_KeyDown 9 1",
-// "Text1_KeyPress 97", "cmdOK_Click", "Form_Load".
+// "Text1_KeyPress 97", "cmdOK_Click", "Form_Load" (the KeyDown of Shift, Ctrl and Alt
+// themselves is not logged).
 class TestForm : public ui::Form {
     Q_OBJECT
 public:
