@@ -52,7 +52,9 @@ Services RealServices(int argc, char** argv)
     s.End = [] { EndProcess(0); };
     s.ReportError = [](const RuntimeError& e) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(Title()), e.what());
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        // On the offscreen platform nobody could see the box or close it.
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())
+            && QGuiApplication::platformName() != QLatin1String("offscreen"))
             QMessageBox::critical(nullptr, Title(),
                                   QStringLiteral("Run-time error '%1':\n\n%2").arg(e.Number()).arg(e.Description()));
         EndProcess(1);
