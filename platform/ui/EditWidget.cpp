@@ -10,6 +10,13 @@
 
 namespace ui {
 
+EditWidget::EditWidget()
+{
+    // QLineEdit would cut any text to its own limit of 32767 characters, even text the
+    // program sets; the text box's MaxLength is ours, and applies to the user alone.
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
 int EditWidget::Room() const
 {
     if (limit_ <= 0)

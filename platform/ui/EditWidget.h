@@ -9,7 +9,7 @@ namespace ui {
 class EditWidget : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    EditWidget();
 
     int Limit() const { return limit_; }
     void setLimit(int limit) { limit_ = limit; }
