@@ -1,5 +1,7 @@
 #include "platform/ui/EditWidget.h"
 
+#include "platform/system/Application.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -31,7 +33,7 @@ void EditWidget::InsertAsUser(QString text)
     const int room = Room();
     if (text.size() > room) {
         text.truncate(room);
-        QApplication::beep();
+        sys::App().Beep();
     }
     insert(text);
 }
@@ -53,7 +55,7 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
     const bool typesCharacter = !typed.isEmpty() && typed.at(0).isPrint()
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (typesCharacter && Room() == 0) {
-        QApplication::beep();
+        sys::App().Beep();
         event->accept();
         return;
     }

@@ -5,7 +5,8 @@
 namespace ui {
 
 // The text box's widget: a line edit whose length limit applies to typing and pasting
-// only, and which turns pasted line breaks into spaces.
+// only, and which turns pasted line breaks into spaces. A refused character beeps through
+// the application's Beep.
 class EditWidget : public QLineEdit {
     Q_OBJECT
 public:
