@@ -12,7 +12,7 @@ namespace flexgrid {
 
 namespace {
 
-constexpr int TextMargin = 2;  // pixels between a cell's edge and its text
+constexpr int TextMargin = 3;  // pixels between a cell's edge and its text, clear of the focus rectangle
 constexpr int GeneralAlignment = 9;
 const QColor CellGridLine(192, 192, 192);
 
