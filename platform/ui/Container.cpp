@@ -18,11 +18,12 @@ void Container::setScaleMode(short mode)
     scaleMode_ = mode;
 }
 
+QSize Container::ClientSize() const { return ClientWidget()->size(); }
+
 double Container::ClientTwips(Axis axis) const
 {
-    const QWidget* w = ClientWidget();
-    const int pixels = axis == Axis::X ? w->width() : w->height();
-    return pixels * TwipsPerPixel;
+    const QSize size = ClientSize();
+    return (axis == Axis::X ? size.width() : size.height()) * TwipsPerPixel;
 }
 
 double Container::ScaleWidth() const { return ClientTwips(Axis::X) / TwipsPerUnitX(); }

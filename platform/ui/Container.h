@@ -2,6 +2,8 @@
 
 #include "platform/ui/Scale.h"
 
+#include <QSize>
+
 class QWidget;
 
 namespace ui {
@@ -32,6 +34,12 @@ public:
 
     // The widget that the controls of this container are children of.
     virtual QWidget* ClientWidget() const = 0;
+
+protected:
+    // The client area's size in pixels. A container whose client widget is placed by a
+    // layout says it from its own geometry: the layout runs only once the window shows,
+    // and the program asks for ScaleWidth while the form loads.
+    virtual QSize ClientSize() const;
 
 private:
     double TwipsPerUnitOf(short mode, Axis axis) const;

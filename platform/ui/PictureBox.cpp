@@ -24,6 +24,9 @@ PictureBox::PictureBox(Form& form, Container& container, QString name, int index
 
 QWidget* PictureBox::ClientWidget() const { return client_; }
 
+// The client widget fills the frame's contents, but only once the layout has run.
+QSize PictureBox::ClientSize() const { return FrameOf(*this).contentsRect().size(); }
+
 void PictureBox::setBorderStyle(short style)
 {
     if (style != 0 && style != 1)

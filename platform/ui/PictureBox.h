@@ -22,6 +22,9 @@ public:
 
     QWidget* ClientWidget() const override;
 
+protected:
+    QSize ClientSize() const override;
+
 private:
     short borderStyle_ = 1;
     OleColor backColor_ = vbButtonFace;
