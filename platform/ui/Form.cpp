@@ -78,7 +78,7 @@ QWidget* Form::ClientWidget() const { return widget_.get(); }
 void Form::Load()
 {
     loaded_ = true;
-    Form_Load();
+    sys::RaiseEvent([this] { Form_Load(); });
 }
 
 void Form::ShowModal()
