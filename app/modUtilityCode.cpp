@@ -1,7 +1,11 @@
 #include "app/modUtilityCode.h"
 
+#include "platform/flexgrid/FlexGrid.h"
 #include "platform/profile/ProfileFile.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/Topmost.h"
+
+#include <cmath>
 
 namespace modUtilityCode {
 
@@ -39,6 +43,23 @@ profile::WriteResult WriteProfileSection(const QString& section, const profile::
 void MakeTopmost(std::uint32_t hWnd)
 {
     ui::SetWindowPos(hWnd, ui::HWND_TOPMOST, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE);
+}
+
+void AutoFitColumns(flexgrid::FlexGrid& grid)
+{
+    const int cols = grid.Cols();
+    for (int c = 0; c < cols; ++c) {
+        QString longest;
+        const int rows = grid.Rows();
+        for (int r = 0; r < rows; ++r) {
+            const QString text = grid.TextMatrix(r, c);
+            if (text.size() > longest.size())
+                longest = text;
+        }
+        // Rounded half to even, as the runtime converts a width to whole twips.
+        const double width = std::nearbyint(grid.Parent().TextWidth(longest));
+        grid.setColWidth(c, width + 300);
+    }
 }
 
 }  // namespace modUtilityCode

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace flexgrid {
+class FlexGrid;
+}
+
 // The routines the two windows share.
 namespace modUtilityCode {
 
@@ -30,5 +34,9 @@ profile::WriteResult WriteProfileSection(const QString& section, const profile::
 // Keeps the window above all others, where it stays while it exists; its position and
 // size do not change.
 void MakeTopmost(std::uint32_t hWnd);
+
+// Makes every column of the grid as wide as its longest text (the most characters; the
+// upper row wins a tie), measured in the font of the grid's form, plus 300 twips.
+void AutoFitColumns(flexgrid::FlexGrid& grid);
 
 }  // namespace modUtilityCode

@@ -20,4 +20,11 @@ bool CBool(const QString& text)
     return number != 0;
 }
 
+std::int16_t CInt(std::int32_t value)
+{
+    if (value < INT16_MIN || value > INT16_MAX)
+        Raise(RuntimeError::Overflow);
+    return std::int16_t(value);
+}
+
 }  // namespace sys

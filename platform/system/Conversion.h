@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace sys {
 
@@ -8,5 +9,9 @@ namespace sys {
 // case, or a number, which is false when zero and true otherwise. Any other text raises
 // the type-mismatch run-time error.
 bool CBool(const QString& text);
+
+// The runtime's 16-bit integer conversion: a value outside -32768 to 32767 raises the
+// overflow run-time error.
+std::int16_t CInt(std::int32_t value);
 
 }  // namespace sys

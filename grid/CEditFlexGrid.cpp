@@ -1,0 +1,188 @@
+// The editable grid's state, properties, attaching and detaching a grid, and the tab
+// stops it suspends. Editing is in CEditFlexGrid_Editing.cpp, moving and following the
+// grid's scrolling in CEditFlexGrid_Navigation.cpp.
+#include "grid/CEditFlexGrid.h"
+
+#include "platform/system/Application.h"
+#include "platform/system/Conversion.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Form.h"
+
+namespace {
+constexpr int ObjectVariableNotSet = 91;
+
+// The form of a grid: a run-time error when there is no grid.
+ui::Form& FormOf(const flexgrid::FlexGrid* grid)
+{
+    if (!grid)
+        sys::Raise(ObjectVariableNotSet, QStringLiteral("Object variable not set"));
+    return grid->Parent();
+}
+}  // namespace
+
+CEditFlexGrid::CEditFlexGrid()
+{
+    varSavedTabStops.resize(1);
+    m_TextBackColor = ui::vbWindowBackground;
+}
+
+CEditFlexGrid::~CEditFlexGrid()
+{
+    RemoveEditBox();
+    if (Fg)
+        setFg(nullptr);
+}
+
+void CEditFlexGrid::setFg(flexgrid::FlexGrid* grid)
+{
+    for (const auto& c : fgEvents)
+        disconnect(c);
+    fgEvents.clear();
+    Fg = grid;
+    if (!grid)
+        return;
+    fgEvents = {
+        connect(grid, &ui::Control::Click, this, &CEditFlexGrid::Fg_Click),
+        connect(grid, &ui::Control::DblClick, this, &CEditFlexGrid::Fg_DblClick),
+        connect(grid, &ui::Control::KeyPress, this, &CEditFlexGrid::Fg_KeyPress),
+        connect(grid, &ui::Control::GotFocus, this, &CEditFlexGrid::Fg_GotFocus),
+        connect(grid, &flexgrid::FlexGrid::LeaveCell, this, &CEditFlexGrid::Fg_LeaveCell),
+        connect(grid, &ui::Control::MouseUp, this, &CEditFlexGrid::Fg_MouseUp),
+        connect(grid, &flexgrid::FlexGrid::Scroll, this, &CEditFlexGrid::Fg_Scroll),
+    };
+}
+
+void CEditFlexGrid::setTb(ui::TextBox* box)
+{
+    for (const auto& c : tbEvents)
+        disconnect(c);
+    tbEvents.clear();
+    Tb = box;
+    if (!box)
+        return;
+    tbEvents = {
+        connect(box, &ui::Control::KeyDown, this, &CEditFlexGrid::Tb_KeyDown),
+        connect(box, &ui::Control::KeyPress, this, &CEditFlexGrid::Tb_KeyPress),
+        connect(box, &ui::Control::LostFocus, this, &CEditFlexGrid::Tb_LostFocus),
+        connect(box, &ui::Control::MouseDown, this, &CEditFlexGrid::Tb_MouseDown),
+    };
+}
+
+void CEditFlexGrid::setFlexGridControl(flexgrid::FlexGrid* fgControl)
+{
+    // Letting the old grid go and taking the new one: a failure ends the attach quietly.
+    try {
+        RemoveEditBox();
+        setFg(fgControl);
+    } catch (const sys::RuntimeError&) {
+        return;
+    }
+
+    // The edit box, step by step: a step that fails is skipped. Its name is the first of
+    // "tbFgEdit1", "tbFgEdit11", ... that the form does not use yet.
+    strEditBoxName = QStringLiteral("tbFgEdit");
+    do {
+        sys::ClearLastError();
+        strEditBoxName += QLatin1Char('1');
+        sys::TryStep([this] {
+            FormOf(Fg).Controls().Add(QStringLiteral("VB.TextBox"), strEditBoxName, &Fg->ContainerObject());
+        });
+    } while (sys::LastErrorNumber() == sys::RuntimeError::NameInUse);
+    if (sys::LastErrorNumber() != 0)
+        return;  // no form to add to: another name would fail the same way
+
+    sys::TryStep([this] {
+        auto* box = qobject_cast<ui::TextBox*>(&FormOf(Fg).Controls().Item(strEditBoxName));
+        if (!box)
+            sys::Raise(sys::RuntimeError::TypeMismatch);
+        setTb(box);
+    });
+    if (!Tb)
+        return;
+    sys::TryStep([this] { Tb->setVisible(false); });
+    sys::TryStep([this] { Tb->setBorderStyle(sys::CInt(m_EditBoxBorderStyle)); });
+    sys::TryStep([this] { Tb->setFont(Fg->FontObject()); });
+    sys::TryStep([this] { Tb->setTabStop(false); });
+    sys::TryStep([this] { Tb->setMaxLength(250); });
+    sys::TryStep([this] { Tb->ZOrder(0); });
+}
+
+void CEditFlexGrid::RemoveEditBox()
+{
+    if (!Fg)
+        return;
+    sys::TryStep([this] { setTb(nullptr); });
+    sys::TryStep([this] { FormOf(Fg).Controls().Remove(strEditBoxName); });
+    sys::TryStep([this] { setFg(nullptr); });
+}
+
+void CEditFlexGrid::setEditBoxBorderStyle(const std::int32_t& varBorderStyle)
+{
+    m_EditBoxBorderStyle = varBorderStyle;
+    if (Tb)
+        Tb->setBorderStyle(sys::CInt(varBorderStyle));
+}
+
+void CEditFlexGrid::setTabKeyBehaviour(const std::int32_t& varKeyBehaviour)
+{
+    if (varKeyBehaviour == 0 && m_TabKeyBehaviour != 0)
+        RestoreTabStops();
+    m_TabKeyBehaviour = varKeyBehaviour;
+}
+
+SavedTabStop& CEditFlexGrid::SavedEntry(int k)
+{
+    if (k < 0 || std::size_t(k) >= varSavedTabStops.size())
+        sys::Raise(sys::RuntimeError::SubscriptOutOfRange);
+    return varSavedTabStops[std::size_t(k)];
+}
+
+void CEditFlexGrid::DisableTabStops()
+{
+    ui::Form* F = nullptr;
+    sys::TryStep([&] { F = &FormOf(Fg); });
+    if (!F)
+        return;
+    sys::TryStep([&] { varSavedTabStops.assign(std::size_t(F->Controls().Count()) + 1, SavedTabStop{}); });
+    int k = 0;
+    // A copy: the loop must not trip over a change of the collection.
+    const std::vector<ui::Control*> controls = F->Controls().All();
+    for (ui::Control* c : controls) {
+        ++k;
+        sys::TryStep([&] {
+            if (F->Controls().Item(c->Name()).TypeName() == QLatin1String("Object")) {
+                SavedEntry(k).blnIsArrayMember = sys::vbTrue;
+                SavedEntry(k).lngIndex = c->Index();
+            }
+        });
+        sys::TryStep([&] { SavedEntry(k).strName = c->Name(); });
+        sys::TryStep([&] { SavedEntry(k).blnTabStop = sys::ToBoolean(c->TabStop()); });
+        sys::TryStep([&] { c->setTabStop(false); });
+    }
+}
+
+void CEditFlexGrid::RestoreTabStops()
+{
+    if (!Fg)
+        return;
+    // Each saved name is looked up in the form of the grid attached now.
+    for (std::size_t k = 1; k < varSavedTabStops.size(); ++k) {
+        const SavedTabStop& entry = varSavedTabStops[k];
+        sys::TryStep([&] {
+            ui::FormObject& named = FormOf(Fg).Controls().Item(entry.strName);
+            ui::Control* control = nullptr;
+            if (entry.blnIsArrayMember) {
+                auto* array = qobject_cast<ui::ControlArray*>(&named);
+                if (!array)
+                    sys::Raise(sys::RuntimeError::NotAnArray);
+                control = &array->Item(entry.lngIndex);
+            } else {
+                control = qobject_cast<ui::Control*>(&named);
+                if (!control)
+                    sys::Raise(sys::RuntimeError::NotSupported);
+            }
+            control->setTabStop(entry.blnTabStop != 0);
+        });
+    }
+    varSavedTabStops.assign(1, SavedTabStop{});
+}

@@ -1,0 +1,123 @@
+// Opening the edit box over the current cell and writing its text back.
+#include "grid/CEditFlexGrid.h"
+
+#include "platform/system/RuntimeError.h"
+#include "platform/ui/Container.h"
+
+#include <cmath>
+
+namespace {
+// A single-precision sum the way the runtime makes it: an overflow is a run-time error.
+float SingleSum(float a, float b)
+{
+    const float sum = a + b;
+    if (!std::isfinite(sum))
+        sys::Raise(sys::RuntimeError::Overflow);
+    return sum;
+}
+}  // namespace
+
+bool CEditFlexGrid::HasEditableCell() const
+{
+    return Fg->Rows() > Fg->FixedRows() && Fg->Cols() > Fg->FixedCols();
+}
+
+void CEditFlexGrid::ShowEditBox(const std::int16_t& KeyAscii)
+{
+    // A grid of headers only has nothing to edit: no box opens over a header.
+    if (!Tb || !HasEditableCell())
+        return;
+    if (KeyAscii < 0 || KeyAscii > 32) {
+        Tb->setText(QString(QChar(char16_t(KeyAscii))));
+        Tb->setSelStart(int(Tb->Text().size()));
+    } else {
+        Tb->setText(Fg->Text());
+        Tb->setSelStart(0);
+        Tb->setSelLength(int(Tb->Text().size()));
+    }
+
+    // The grid gives the cell in twips from its own corner; the box lives in the grid's
+    // container, in that container's scale.
+    ui::Container& C = Fg->ContainerObject();
+    const float leftOffset = float(C.ScaleX(Fg->CellLeft(), ui::vbTwips, C.ScaleMode()));
+    const float topOffset = float(C.ScaleY(Fg->CellTop(), ui::vbTwips, C.ScaleMode()));
+    const float width = float(C.ScaleX(Fg->CellWidth(), ui::vbTwips, C.ScaleMode()));
+    const float height = float(C.ScaleY(Fg->CellHeight(), ui::vbTwips, C.ScaleMode()));
+    const float gridLeft = float(Fg->Left());
+    const float gridTop = float(Fg->Top());
+    Tb->Move(SingleSum(gridLeft, leftOffset), SingleSum(gridTop, topOffset), width, height);
+    Tb->setBackColor(m_TextBackColor);
+    Tb->setVisible(true);
+    Tb->SetFocus();
+    if (m_TabKeyBehaviour != 0) {
+        RestoreTabStops();
+        DisableTabStops();
+    }
+}
+
+void CEditFlexGrid::CommitEdit()
+{
+    if (!Tb || !Tb->Visible())
+        return;
+    Fg->setText(Tb->Text());
+    Tb->setVisible(false);
+}
+
+void CEditFlexGrid::Fg_Click()
+{
+    if (m_Enabled)
+        ShowEditBox(32);
+}
+
+void CEditFlexGrid::Fg_DblClick()
+{
+    if (m_Enabled)
+        ShowEditBox(32);
+}
+
+void CEditFlexGrid::Fg_KeyPress(std::int16_t& KeyAscii)
+{
+    if (m_Enabled)
+        ShowEditBox(KeyAscii);
+}
+
+void CEditFlexGrid::Fg_GotFocus() { CommitEdit(); }
+
+void CEditFlexGrid::Fg_LeaveCell()
+{
+    if (!blnNavigating)
+        CommitEdit();
+}
+
+void CEditFlexGrid::Fg_MouseUp(std::int16_t, std::int16_t, float, float)
+{
+    // The header row and column stand for the first row and column below and beside them.
+    int col = Fg->MouseCol();
+    if (col == 0)
+        col = 1;
+    int row = Fg->MouseRow();
+    if (row == 0)
+        row = 1;
+    // In a grid of headers only there is no row 1 to select: the release selects nothing.
+    if (row >= Fg->Rows() || col >= Fg->Cols())
+        return;
+    Fg->setRowSel(row);
+    Fg->setColSel(col);
+    Fg->setRow(Fg->RowSel());
+    Fg->setCol(Fg->ColSel());
+}
+
+void CEditFlexGrid::Tb_KeyPress(std::int16_t& KeyAscii)
+{
+    // Tab, Enter and Escape act on the grid (Tb_KeyDown); they never type into the box.
+    if (KeyAscii == 9 || KeyAscii == 13 || KeyAscii == 27)
+        KeyAscii = 0;
+}
+
+void CEditFlexGrid::Tb_LostFocus() { CommitEdit(); }
+
+void CEditFlexGrid::Tb_MouseDown(std::int16_t Button, std::int16_t, float, float)
+{
+    if (Button == 1)
+        Tb->setSelStart(0);
+}
