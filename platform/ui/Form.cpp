@@ -77,8 +77,14 @@ QWidget* Form::ClientWidget() const { return widget_.get(); }
 
 void Form::Load()
 {
+    // A run-time error in Form_Load is reported, and the form stays unloaded: it never shows.
     loaded_ = true;
-    sys::RaiseEvent([this] { Form_Load(); });
+    try {
+        Form_Load();
+    } catch (const sys::RuntimeError& error) {
+        loaded_ = false;
+        sys::App().ReportError(error);
+    }
 }
 
 void Form::ShowModal()

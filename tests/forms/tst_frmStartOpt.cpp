@@ -70,14 +70,12 @@ void tst_frmStartOpt::unreadable_setting_is_a_type_mismatch_naming_it()
     TemporarySettings settings({{"DIZuduzInterface", "yes"}});
     RecordingServices services;
     frmStartOpt window;
-    try {
-        window.ShowModal();
-        QFAIL("the window opened on an unreadable setting");
-    } catch (const sys::RuntimeError& e) {
-        QCOMPARE(e.Number(), 13);
-        QVERIFY(e.Description().contains("DIZuduzInterface"));
-        QVERIFY(e.Description().contains("\"yes\""));
-    }
+    window.ShowModal();
+    QVERIFY(services.reported.has_value());
+    QCOMPARE(services.reported->Number(), 13);
+    QVERIFY(services.reported->Description().contains("DIZuduzInterface"));
+    QVERIFY(services.reported->Description().contains("\"yes\""));
+    QVERIFY(!window.IsLoaded());
     QVERIFY(!window.ClientWidget()->isVisible());
 }
 
