@@ -5,10 +5,28 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTest>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
 namespace {
+
+// A grid with every cell written, so that each step paints text; the same texts in every
+// row, so that both grids paint the same.
+void Fill(flexgrid::FlexGrid& grid)
+{
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Cols(); ++c)
+            grid.setTextMatrix(r, c, QStringLiteral("Text of column %1").arg(c));
+}
+
+// Painting happens only in a window on the screen.
+void Show(GridForm& form)
+{
+    form.ClientWidget()->show();
+    if (!QTest::qWaitForWindowExposed(form.ClientWidget()))
+        qFatal("The grid's window was never shown");
+}
 
 // Far down a large grid, so that a cost growing with the rows above would show.
 int StartRow(int rows)
@@ -20,7 +38,8 @@ void ScrollOneRow(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     GridForm form(rows, 6);
-    form.ClientWidget()->show();
+    Fill(form.Grid);
+    Show(form);
     const int top = StartRow(rows);
     bool down = false;
     for (auto _ : state) {
@@ -35,7 +54,8 @@ void MoveOneCell(benchmark::State& state)
 {
     const int rows = int(state.range(0));
     GridForm form(rows, 6);
-    form.ClientWidget()->show();
+    Fill(form.Grid);
+    Show(form);
     form.Grid.setRow(StartRow(rows));
     form.Grid.CellTop();
     bool down = false;

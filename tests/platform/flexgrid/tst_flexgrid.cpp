@@ -291,6 +291,11 @@ void FlexGridTest::scrollIsRaisedWhateverMovesTheView_data()
         f.Log.clear();
         f.Grid.setRows(20);
     }) << 14 << 1;
+    QTest::newRow("a taller grid pulls the view back") << Cause([](GridForm& f) {
+        f.Grid.setTopRow(44);
+        f.Log.clear();
+        f.Grid.setHeight(4000);  // eleven whole rows below the header, whatever the bar's width
+    }) << 39 << 1;
     QTest::newRow("a last row hidden pulls the view back") << Cause([](GridForm& f) {
         f.Grid.setTopRow(44);
         f.Log.clear();
@@ -341,6 +346,14 @@ void FlexGridTest::partlyShownRowsAndColumnsCountAsVisible()
     QVERIFY(!form.Grid.RowIsVisible(17));
     // The bar pages by the rows shown whole.
     QCOMPARE(ScrollArea(form.Grid)->verticalScrollBar()->pageStep(), 6);
+
+    // The grid's idea of the view's height is the cell area's, to the pixel: a row that
+    // starts on the last pixel line is visible, one that starts just below is not.
+    const int row16Pixels = areaHeight - GridForm::RowPixels * 7;  // the header and rows 10 to 15
+    form.Grid.setRowHeight(16, (row16Pixels - 1) * 15);
+    QVERIFY(form.Grid.RowIsVisible(17));
+    form.Grid.setRowHeight(16, row16Pixels * 15);
+    QVERIFY(!form.Grid.RowIsVisible(17));
 }
 
 void FlexGridTest::fixedRowsAndColumnsStayInView()
@@ -367,7 +380,12 @@ void FlexGridTest::pressMakesTheCellCurrentAndReleaseClicks()
     GridForm form(20, 5);
     QVERIFY(form.ShowAndFocusGrid());
 
+    QPointF pressedAt;
+    connect(&form.Grid, &ui::Control::MouseDown, &form,
+            [&pressedAt](std::int16_t, std::int16_t, float x, float y) { pressedAt = QPointF(x, y); });
     QTest::mousePress(form.CellArea(), Qt::LeftButton, {}, GridForm::CenterOf(3, 2));
+    // X and Y are in twips (the form's scale) from the grid's own corner.
+    QCOMPARE(pressedAt, QPointF(GridForm::CenterOf(3, 2) + QPoint(GridForm::Frame, GridForm::Frame)) * 15);
     QCOMPARE(form.Log, (QStringList{"LeaveCell 1 1", "EnterCell 3 2", "RowColChange 3 2", "SelChange 3 2",
                                     "MouseDown 1"}));
     form.Log.clear();
