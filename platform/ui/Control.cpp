@@ -29,7 +29,10 @@ Control::Control(Form& form, Container& container, QString name, int index, QWid
 Control::~Control()
 {
     // The control may go inside one of its own widget's events: the widget goes later.
+    // Hiding it moves the focus away, and the events that raises belong to nobody now: a
+    // handler would see this control half destroyed.
     if (Widget()) {
+        widget_->removeEventFilter(this);
         widget_->hide();
         widget_->deleteLater();
     }
