@@ -40,6 +40,7 @@ private slots:
     void countAndEnumerationFollowAddsAndRemoves();
     void removeOfAPictureBoxTakesTheControlsInside();
     void removeInsideTheControlsOwnKeyEvent();
+    void removeOfTheFocusedControlRaisesNoEventOfIt();
     void tabStopOfAControlWithoutOne_data();
     void tabStopOfAControlWithoutOne();
 };
@@ -241,6 +242,18 @@ void ControlsTest::removeInsideTheControlsOwnKeyEvent()
 
     QVERIFY(!form.Controls().Find(QStringLiteral("txtGone")));
     QTRY_VERIFY(!widget);
+}
+
+void ControlsTest::removeOfTheFocusedControlRaisesNoEventOfIt()
+{
+    TestForm form;
+    QVERIFY(form.ShowAndActivate());
+    QVERIFY(form.FocusAndClearLog(form.Text2));
+
+    // A handler of the control that is going would see it half destroyed.
+    form.Controls().Remove(QStringLiteral("Text2"));
+
+    QVERIFY(!form.Log.contains(QStringLiteral("Text2_LostFocus")));
 }
 
 void ControlsTest::tabStopOfAControlWithoutOne_data()

@@ -17,7 +17,7 @@ bool ShowModalDriven(TestForm& form, const std::function<void()>& drive)
 {
     bool timedOut = false;
     QTimer::singleShot(0, &form, [&form, drive] {
-        QTest::qWaitForWindowExposed(form.ClientWidget());
+        QVERIFY(QTest::qWaitForWindowExposed(form.ClientWidget()));
         drive();
     });
     QTimer watchdog;
