@@ -13,5 +13,10 @@ run_suite() {
 }
 
 run_suite build
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    run_suite build-asan -DQRVN_SANITIZE=ON
+
+# Any sanitizer finding aborts the program that made it, the build-time drawing tool
+# included, and so fails the run. Leak checking is off: LeakSanitizer's tracer crashes on
+# the threads of Qt programs on this kind of machine, which would fail every run.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+run_suite build-asan -DQRVN_SANITIZE=ON
