@@ -4,6 +4,7 @@
 // grow with the square of the number of fields.
 
 #include "app/modUtilityCode.h"
+#include "platform/profile/ProfileCache.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,6 +12,9 @@
 #include <benchmark/benchmark.h>
 
 namespace {
+const QString Names = QStringLiteral("CustomFieldNames");
+const QString Data = QStringLiteral("CustomFieldData");
+
 QString MakeFile(const QTemporaryDir& dir, int fields)
 {
     const QString path = dir.filePath(QStringLiteral("fields-%1.ini").arg(fields));
@@ -27,7 +31,21 @@ QString MakeFile(const QTemporaryDir& dir, int fields)
     return path;
 }
 
-void ReadEveryField(benchmark::State& state)
+// What the window's load does with the file; gives the number of fields read.
+int ReadAllFields(const QString& file)
+{
+    const int n = modUtilityCode::CountSectionEntries(Names, file);
+    qsizetype characters = 0;
+    for (int r = 1; r <= n; ++r) {
+        const QString key = QString::number(r);
+        characters += modUtilityCode::ReadProfileValue(Names, key, file).size();
+        characters += modUtilityCode::ReadProfileValue(Data, key, file).size();
+    }
+    benchmark::DoNotOptimize(characters);
+    return n;
+}
+
+void Run(benchmark::State& state, bool coldCache)
 {
     QTemporaryDir dir;
     const QString file = MakeFile(dir, int(state.range(0)));
@@ -35,24 +53,28 @@ void ReadEveryField(benchmark::State& state)
         state.SkipWithError("cannot write the fixture file");
         return;
     }
+    ReadAllFields(file);
     for (auto _ : state) {
-        const int n = modUtilityCode::CountSectionEntries(QStringLiteral("CustomFieldNames"), file);
-        qsizetype characters = 0;
-        for (int r = 1; r <= n; ++r) {
-            const QString key = QString::number(r);
-            characters += modUtilityCode::ReadProfileValue(QStringLiteral("CustomFieldNames"), key, file).size();
-            characters += modUtilityCode::ReadProfileValue(QStringLiteral("CustomFieldData"), key, file).size();
+        if (coldCache) {
+            state.PauseTiming();
+            profile::ProfileCache::Forget(file);
+            state.ResumeTiming();
         }
-        benchmark::DoNotOptimize(characters);
-        if (n != state.range(0))
+        if (ReadAllFields(file) != state.range(0))
             state.SkipWithError("wrong number of fields");
     }
     state.SetComplexityN(state.range(0));
     // Linear cost shows as the same rate at every size.
     state.counters["fields/s"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }
+
+// One load of the window: the file is parsed once, then every field comes from the cache.
+void LoadAllFields(benchmark::State& state) { Run(state, true); }
+// The same reads with the file already parsed: the cost of the look-ups alone.
+void ReadAllFieldsCached(benchmark::State& state) { Run(state, false); }
 }  // namespace
 
-BENCHMARK(ReadEveryField)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(LoadAllFields)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(ReadAllFieldsCached)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity();
 
 BENCHMARK_MAIN();

@@ -33,6 +33,36 @@ CodePage::CodePage(QByteArray name)
     , toPage_(iconv_open(name_.constData(), "UTF-8"))
     , fromPage_(iconv_open("UTF-8", name_.constData()))
 {
+    BuildTable();
+}
+
+void CodePage::BuildTable()
+{
+    if (!IsKnown())
+        return;
+    QList<char16_t> table(256);
+    iconv_t cd = Descriptor(fromPage_);
+    for (int b = 0; b < 256; ++b) {
+        char in = char(b);
+        char out[8];
+        char* inPtr = &in;
+        size_t inLeft = 1;
+        char* outPtr = out;
+        size_t outLeft = sizeof out;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1)) {
+            if (errno != EILSEQ)
+                return;  // a byte that starts a longer character: no table
+            table[b] = char16_t(b);  // undefined: the character of its own number
+            continue;
+        }
+        const QString c = QString::fromUtf8(out, outPtr - out);
+        if (c.size() != 1)
+            return;
+        table[b] = c[0].unicode();
+    }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    table_ = std::move(table);
 }
 
 CodePage::~CodePage()
@@ -86,6 +116,13 @@ QString CodePage::Decode(QByteArrayView bytes) const
         return {};
     if (!IsKnown())
         return QString::fromLatin1(bytes.data(), bytes.size());
+    if (!table_.isEmpty()) {
+        QString text(bytes.size(), Qt::Uninitialized);
+        QChar* out = text.data();
+        for (const char b : bytes)
+            *out++ = QChar(table_[static_cast<unsigned char>(b)]);
+        return text;
+    }
     iconv_t cd = Descriptor(fromPage_);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     QByteArray out;

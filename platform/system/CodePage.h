@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -43,7 +44,12 @@ public:
     QString Decode(QByteArrayView bytes) const;
 
 private:
+    void BuildTable();
+
     QByteArray name_;
+    // For a page of one byte to the character, what each byte reads as, so that reading
+    // a large file costs no iconv call per piece; empty for a multi-byte page.
+    QList<char16_t> table_;
     void* toPage_;    // iconv_t, UTF-8 to the page
     void* fromPage_;  // iconv_t, the page to UTF-8
 };
