@@ -54,9 +54,12 @@ void Form::setClientSize(double widthTwips, double heightTwips)
     widget_->setFixedSize(int(std::lround(widthTwips / TwipsPerPixel)), int(std::lround(heightTwips / TwipsPerPixel)));
 }
 
-void Form::setIcon(const QString& resourcePath)
+void Form::setIcon(const QStringList& resourcePaths)
 {
-    widget_->setWindowIcon(resourcePath.isEmpty() ? QIcon() : QIcon(resourcePath));
+    QIcon icon;
+    for (const QString& path : resourcePaths)
+        icon.addFile(path);
+    widget_->setWindowIcon(icon);
 }
 
 void Form::setFont(const Font& font)

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -30,8 +31,9 @@ public:
     void setCaption(const QString& caption);
     // The client area's size in twips.
     void setClientSize(double widthTwips, double heightTwips);
-    // The window icon, from a resource path; an empty path shows no icon.
-    void setIcon(const QString& resourcePath);
+    // The window icon, from the resource paths of its sizes (a 32 by 32 and a 16 by 16
+    // picture, so the title bar need not shrink the large one); none shows no icon.
+    void setIcon(const QStringList& resourcePaths);
 
     Font FontObject() const { return font_; }
     void setFont(const Font& font);
