@@ -24,6 +24,13 @@ QString ArgumentText(int argc, char** argv)
     return words.join(QLatin1Char(' '));
 }
 
+// On the offscreen platform nobody could see a message box or close it.
+bool CanShowMessageBox()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance())
+           && QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
 [[noreturn]] void EndProcess(int status)
 {
     std::fflush(stdout);
@@ -52,12 +59,19 @@ Services RealServices(int argc, char** argv)
     s.End = [] { EndProcess(0); };
     s.ReportError = [](const RuntimeError& e) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(Title()), e.what());
-        // On the offscreen platform nobody could see the box or close it.
-        if (qobject_cast<QApplication*>(QCoreApplication::instance())
-            && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        if (CanShowMessageBox())
             QMessageBox::critical(nullptr, Title(),
                                   QStringLiteral("Run-time error '%1':\n\n%2").arg(e.Number()).arg(e.Description()));
         EndProcess(1);
+    };
+    s.ShowMessage = [](const QString& boxTitle, const QString& text) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(boxTitle), qPrintable(text));
+        if (!CanShowMessageBox())
+            return;
+        // Above the window that asked, which may keep itself above all others.
+        QMessageBox box(QMessageBox::Warning, boxTitle, text, QMessageBox::Ok, QApplication::activeModalWidget());
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
     };
     return s;
 }

@@ -17,6 +17,8 @@ struct Services {
     std::function<void()> DoEvents;
     std::function<void()> End;  // ends the program at once
     std::function<void(const RuntimeError&)> ReportError;  // a run-time error that reached the top
+    // Tells the user something in a message box, and returns when the user has closed it.
+    std::function<void(const QString& title, const QString& text)> ShowMessage;
 };
 
 // The services in force; main() installs the real ones, a test its own.
