@@ -1,5 +1,6 @@
 #include "app/modMain.h"
 
+#include "forms/custom_fields/frmInitData.h"
 #include "forms/start_options/frmStartOpt.h"
 #include "platform/system/Application.h"
 
@@ -10,7 +11,8 @@ void Main()
     if (sys::App().PrevInstance())
         return;
     if (sys::App().Command().compare(QLatin1String("InitData"), Qt::CaseInsensitive) == 0) {
-        // The custom-field data window.
+        frmInitData window;
+        window.ShowModal();
     } else {
         frmStartOpt window;
         window.ShowModal();

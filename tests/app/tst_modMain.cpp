@@ -62,15 +62,21 @@ void tst_modMain::command_line_picks_the_window_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("leading slash") << "/InitData" << "";
-    QTest::newRow("further word") << "InitData x" << "";
+    // The data window ends the program as it unloads, and Main after any window. A real
+    // End stops at the first; a recorded one lets Main go on and end it again.
+    QTest::addColumn<int>("ends");
+    QTest::newRow("empty") << "" << "" << 1;
+    QTest::newRow("initdata") << "initdata" << "Quorvane" << 2;
+    QTest::newRow("INITDATA") << "INITDATA" << "Quorvane" << 2;
+    QTest::newRow("leading slash") << "/InitData" << "" << 1;
+    QTest::newRow("further word") << "InitData x" << "" << 1;
 }
 
 void tst_modMain::command_line_picks_the_window()
 {
     QFETCH(QString, command);
     QFETCH(QString, caption);
+    QFETCH(int, ends);
     QTemporaryDir profileFolder;
     TemporarySettings settings({{"Path", profileFolder.path()}});
     RecordingServices services;
@@ -80,7 +86,7 @@ void tst_modMain::command_line_picks_the_window()
     QTimer::singleShot(100, &timerOwner, [&] { shown = CloseShownWindow(); });
     modMain::Main();
     QCOMPARE(shown, caption);
-    QCOMPARE(services.ends, 1);
+    QCOMPARE(services.ends, ends);
 }
 
 void tst_modMain::previous_instance_shows_nothing()
