@@ -103,8 +103,13 @@ void CEditFlexGrid::Fg_MouseUp(std::int16_t, std::int16_t, float, float)
         return;
     Fg->setRowSel(row);
     Fg->setColSel(col);
-    Fg->setRow(Fg->RowSel());
-    Fg->setCol(Fg->ColSel());
+    // Both ends are read back before the cell moves: the grid collapses its selection
+    // onto the current cell when Row is written, which would take ColSel back to the old
+    // column before Col could be set from it.
+    const int rowSel = Fg->RowSel();
+    const int colSel = Fg->ColSel();
+    Fg->setRow(rowSel);
+    Fg->setCol(colSel);
 }
 
 void CEditFlexGrid::Tb_KeyPress(std::int16_t& KeyAscii)
