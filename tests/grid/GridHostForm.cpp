@@ -116,7 +116,12 @@ void GridHostForm::ClickCell(int row, int col, Qt::MouseButton button)
 
 void GridHostForm::DoubleClickCell(int row, int col)
 {
-    QTest::mouseDClick(CellArea(), Qt::LeftButton, {}, CellPoint(row, col));
+    // What the window system delivers: press, release, the second press as a double
+    // click, release.
+    const QPoint at = CellPoint(row, col);
+    QTest::mouseClick(CellArea(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(CellArea(), Qt::LeftButton, {}, at);
+    QTest::mouseRelease(CellArea(), Qt::LeftButton, {}, at);
 }
 
 bool GridHostForm::FocusGrid()
