@@ -1,0 +1,49 @@
+// The cost of one move of the open edit box by Enter (write the cell, move down, reopen
+// over the next cell, scrolling when it leaves the view) in a grid of 10 rows and in one
+// of 5,000 rows: a move may not cost more in the larger grid.
+#include "GridHostForm.h"
+
+#include "grid/CEditFlexGrid.h"
+#include "tests/support/RecordingServices.h"
+
+#include <QApplication>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void EnterMovesDown(benchmark::State& state)
+{
+    RecordingServices services;
+    GridHostForm form(int(state.range(0)) + 1, 2);
+    CEditFlexGrid editor;
+    editor.setFlexGridControl(&form.MSFlexGrid1);
+    editor.setEnabled(sys::vbTrue);
+    editor.setEnterKeyBehaviour(2);
+    editor.setTabKeyBehaviour(1);
+    if (!form.ShowAndActivate())
+        qFatal("The host form was never shown");
+    form.ClickCell(1, 1);
+    QWidget* box = form.EditWidget();
+    for (auto _ : state) {
+        QTest::keyClick(box, Qt::Key_Return);
+        form.CellArea()->repaint();
+    }
+    if (services.reported)
+        state.SkipWithError("a run-time error reached the top");
+    state.counters["Row"] = form.MSFlexGrid1.Row();
+}
+
+}  // namespace
+
+BENCHMARK(EnterMovesDown)->Arg(10)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
