@@ -96,20 +96,17 @@ void frmInitData::LoadCustomFields()
     MSFlexGrid1.setVisible(true);
 }
 
-bool frmInitData::DataFitTheFile()
+QString frmInitData::UnsavableFieldMessage() const
 {
     const sys::CodePage page;  // the file's code page
     for (int r = 1; r < MSFlexGrid1.Rows(); ++r) {
         const sys::Encoded data = page.Encode(MSFlexGrid1.TextMatrix(r, 1));
-        if (!data.Ok()) {
-            sys::App().ShowMessage(
-                Caption(), QStringLiteral("The data of field %1, \"%2\", cannot be saved: %3. Nothing has been saved.")
-                               .arg(r)
-                               .arg(MSFlexGrid1.TextMatrix(r, 0), data.Error));
-            return false;
-        }
+        if (!data.Ok())
+            return QStringLiteral("The data of field %1, \"%2\", cannot be saved: %3.")
+                .arg(r)
+                .arg(MSFlexGrid1.TextMatrix(r, 0), data.Error);
     }
-    return true;
+    return {};
 }
 
 void frmInitData::Command1_Click()
@@ -117,16 +114,17 @@ void frmInitData::Command1_Click()
     // The data section is written whole, keys "1" to N in row order, an empty cell as an
     // empty value, in one atomic write: a failure leaves the file as it was and the window
     // open with every edit, so the user can remove the cause and press OK again.
-    if (!DataFitTheFile())
-        return;
     const QString file = ProfileFileName();
     profile::Entries entries;
     for (int i = 1; i < MSFlexGrid1.Rows(); ++i)
         entries.append({QString::number(i), MSFlexGrid1.TextMatrix(i, 1)});
     const profile::WriteResult saved = modUtilityCode::WriteProfileSection(DataSection, entries, file);
     if (!saved) {
-        sys::App().ShowMessage(Caption(),
-                               QStringLiteral("The field data have not been saved.\n\n%1").arg(saved.Reason()));
+        // A character the file cannot hold is the user's to change, in a field we name.
+        QString why = UnsavableFieldMessage();
+        if (why.isEmpty())
+            why = saved.Reason();
+        sys::App().ShowMessage(Caption(), QStringLiteral("The field data have not been saved.\n\n%1").arg(why));
         return;
     }
     sys::App().DoEvents();

@@ -30,9 +30,9 @@ protected:
 private:
     void LoadCustomFields();
     void Command1_Click();
-    // Whether every field's data can be written into the file; if not, the user is told
-    // which field holds what the file cannot hold.
-    bool DataFitTheFile();
+    // Names the first field whose data hold a character the file cannot hold; empty when
+    // every field can be saved.
+    QString UnsavableFieldMessage() const;
 
     // Created by the load and kept while the window lives. A member of the window, it goes
     // before the form's controls do, so it removes its edit box from a form still whole.
