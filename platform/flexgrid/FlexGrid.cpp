@@ -359,7 +359,7 @@ bool FlexGrid::RowIsVisible(int row) const
     const int extent = ViewSize().height();
     if (row < FixedRows())
         return rows_.Position(row, topRow_, extent) < extent;
-    return row >= topRow_ && row <= rows_.LastInView(topRow_, extent);
+    return TopRowToShow(row) == topRow_;
 }
 
 bool FlexGrid::ColIsVisible(int col) const
@@ -368,7 +368,19 @@ bool FlexGrid::ColIsVisible(int col) const
     const int extent = ViewSize().width();
     if (col < FixedCols())
         return cols_.Position(col, leftCol_, extent) < extent;
-    return col >= leftCol_ && col <= cols_.LastInView(leftCol_, extent);
+    return LeftColToShow(col) == leftCol_;
+}
+
+int FlexGrid::TopRowToShow(int row) const
+{
+    const int extent = ViewSize().height();
+    return std::clamp(rows_.FirstToShow(row, topRow_, extent), FixedRows(), rows_.MaxFirst(extent));
+}
+
+int FlexGrid::LeftColToShow(int col) const
+{
+    const int extent = ViewSize().width();
+    return std::clamp(cols_.FirstToShow(col, leftCol_, extent), FixedCols(), cols_.MaxFirst(extent));
 }
 
 QSize FlexGrid::ViewSize() const
@@ -391,9 +403,7 @@ void FlexGrid::ScrollTo(int top, int left)
 
 void FlexGrid::ShowCell(int row, int col)
 {
-    const QSize view = ViewSize();
-    ScrollTo(rows_.FirstToShow(row, topRow_, view.height()),
-             cols_.FirstToShow(col, leftCol_, view.width()));
+    ScrollTo(TopRowToShow(row), LeftColToShow(col));
 }
 
 void FlexGrid::Relayout()

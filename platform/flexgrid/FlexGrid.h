@@ -88,8 +88,9 @@ public:
     void setTopRow(int row);
     int LeftCol() const;
     void setLeftCol(int col);
-    // Whether any part of the row (column) is in view: a partly shown one counts, as it
-    // can be clicked.
+    // Whether the row (column) is in view: wholly, or as much of it as the view can show.
+    // These are exactly the ones a read of CellTop (CellLeft) leaves where they are; a row
+    // shown only in part is brought wholly into view by that read, so it is not in view.
     bool RowIsVisible(int row) const;
     bool ColIsVisible(int col) const;
 
@@ -117,6 +118,10 @@ private:
     // shown; raises Scroll when the view changed.
     void ScrollTo(int top, int left);
     void ShowCell(int row, int col);
+    // The TopRow (LeftCol) that shows the row (column) as fully as the view can, scrolling
+    // as little as possible.
+    int TopRowToShow(int row) const;
+    int LeftColToShow(int col) const;
     // After a change of sizes, counts or the view's size: keeps the view and the current
     // cell inside the grid, then repaints.
     void Relayout();

@@ -68,7 +68,7 @@ private slots:
     void placingRoundsToWholeUnitsOfTheContainer_data();
     void placingRoundsToWholeUnitsOfTheContainer();
     void aWidenedColumnKeepsTheBoxsWidth();
-    void aPartlyShownCurrentRowKeepsTheUsersView();
+    void aRowScrolledIntoPartViewParksTheBox();
 
 private:
     std::unique_ptr<RecordingServices> services;
@@ -248,13 +248,13 @@ void EditGridScrollTest::aWidenedColumnKeepsTheBoxsWidth()
     const double width = f.box().Width();
 
     f.form.MSFlexGrid1.setColWidth(1, 1500);  // column 2 moves right and ...
-    f.form.MSFlexGrid1.setColWidth(2, 2400);  // ... grows
+    f.form.MSFlexGrid1.setColWidth(2, 1800);  // ... grows, still wholly in view
     f.form.MSFlexGrid1.setTopRow(2);
     QVERIFY(f.PlacedOver(3, 2));
     QCOMPARE(f.box().Width(), width);
 }
 
-void EditGridScrollTest::aPartlyShownCurrentRowKeepsTheUsersView()
+void EditGridScrollTest::aRowScrolledIntoPartViewParksTheBox()
 {
     ScrollFixture f;
     QVERIFY(f.form.ShowAndActivate());
@@ -262,15 +262,16 @@ void EditGridScrollTest::aPartlyShownCurrentRowKeepsTheUsersView()
     QTest::keyClick(f.box().Widget(), Qt::Key_Return);  // row 7, shown in part: brought into view
     QCOMPARE(f.form.MSFlexGrid1.TopRow(), 2);
 
-    // The user scrolls back up one row: row 7 is shown in part again, and counts as in
-    // view. Placing the box over it must not scroll the grid back down.
+    // The user scrolls back up one row: row 7 is shown in part again, which is not in view,
+    // so the box is parked instead of the grid being scrolled back down.
     VerticalBar(f.form)->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    // Known fault, not fixed yet: the grid's CellTop brings a row shown in part wholly into
-    // view, so the placement's read scrolls the grid back and the user cannot scroll up
-    // past the edited row one step at a time.
-    QEXPECT_FAIL("", "placing the box over a row shown in part scrolls the grid back", Abort);
     QCOMPARE(f.form.MSFlexGrid1.TopRow(), 1);
-    QVERIFY(f.form.MSFlexGrid1.RowIsVisible(7));
+    QVERIFY(!f.form.MSFlexGrid1.RowIsVisible(7));
+    QCOMPARE(f.box().Left(), -f.box().Width());
+    QCOMPARE(f.box().Top(), -f.box().Height());
+
+    VerticalBar(f.form)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(f.form.MSFlexGrid1.TopRow(), 2);
     QVERIFY(f.PlacedOver(7, 1));
 }
 

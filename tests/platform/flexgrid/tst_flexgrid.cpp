@@ -56,7 +56,7 @@ private slots:
     void cellWidthAndHeightNeverScroll();
     void scrollIsRaisedWhateverMovesTheView_data();
     void scrollIsRaisedWhateverMovesTheView();
-    void partlyShownRowsAndColumnsCountAsVisible();
+    void rowsAndColumnsShownInPartAreNotInView();
     void fixedRowsAndColumnsStayInView();
     void pressMakesTheCellCurrentAndReleaseClicks();
     void pressOnAFixedCellChangesNothing();
@@ -322,7 +322,7 @@ void FlexGridTest::scrollIsRaisedWhateverMovesTheView()
     QCOMPARE(ScrollArea(form.Grid)->horizontalScrollBar()->value(), leftCol);
 }
 
-void FlexGridTest::partlyShownRowsAndColumnsCountAsVisible()
+void FlexGridTest::rowsAndColumnsShownInPartAreNotInView()
 {
     GridForm form(50, 10);
     QVERIFY(form.ShowAndFocusGrid());
@@ -332,28 +332,37 @@ void FlexGridTest::partlyShownRowsAndColumnsCountAsVisible()
     QVERIFY(areaHeight > 7 * GridForm::RowPixels && areaHeight < 8 * GridForm::RowPixels);
     QVERIFY(areaWidth > 3 * GridForm::ColPixels && areaWidth < 4 * GridForm::ColPixels);
 
+    // In view means what a read of CellTop or CellLeft leaves where it is: a row or column
+    // shown only in part would be scrolled wholly into view, so it is not in view.
     QVERIFY(form.Grid.RowIsVisible(0));
     QVERIFY(form.Grid.RowIsVisible(6));
-    QVERIFY(form.Grid.RowIsVisible(7));  // in part
-    QVERIFY(!form.Grid.RowIsVisible(8));
-    QVERIFY(form.Grid.ColIsVisible(3));  // in part
-    QVERIFY(!form.Grid.ColIsVisible(4));
+    QVERIFY(!form.Grid.RowIsVisible(7));  // in part
+    QVERIFY(form.Grid.ColIsVisible(2));
+    QVERIFY(!form.Grid.ColIsVisible(3));  // in part
 
     form.Grid.setTopRow(10);
     QVERIFY(!form.Grid.RowIsVisible(9));
     QVERIFY(form.Grid.RowIsVisible(10));
-    QVERIFY(form.Grid.RowIsVisible(16));
-    QVERIFY(!form.Grid.RowIsVisible(17));
+    QVERIFY(form.Grid.RowIsVisible(15));
+    QVERIFY(!form.Grid.RowIsVisible(16));  // in part
     // The bar pages by the rows shown whole.
     QCOMPARE(ScrollArea(form.Grid)->verticalScrollBar()->pageStep(), 6);
 
-    // The grid's idea of the view's height is the cell area's, to the pixel: a row that
-    // starts on the last pixel line is visible, one that starts just below is not.
+    // To the pixel: a row that ends on the view's last pixel line is in view, one a pixel
+    // taller is not.
     const int row16Pixels = areaHeight - GridForm::RowPixels * 7;  // the header and rows 10 to 15
-    form.Grid.setRowHeight(16, (row16Pixels - 1) * 15);
-    QVERIFY(form.Grid.RowIsVisible(17));
     form.Grid.setRowHeight(16, row16Pixels * 15);
-    QVERIFY(!form.Grid.RowIsVisible(17));
+    QVERIFY(form.Grid.RowIsVisible(16));
+    form.Grid.setRowHeight(16, (row16Pixels + 1) * 15);
+    QVERIFY(!form.Grid.RowIsVisible(16));
+
+    // A row taller than the view is in view as the top row: no read can show more of it.
+    form.Grid.setRowHeight(16, areaHeight * 2 * 15);
+    form.Grid.setTopRow(16);
+    QVERIFY(form.Grid.RowIsVisible(16));
+    form.Grid.setRow(16);
+    form.Grid.CellTop();
+    QCOMPARE(form.Grid.TopRow(), 16);
 }
 
 void FlexGridTest::fixedRowsAndColumnsStayInView()
