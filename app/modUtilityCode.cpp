@@ -10,8 +10,9 @@
 namespace modUtilityCode {
 
 namespace {
-// The file's code page: Windows-1252, the ANSI code page the add-in writes it in.
-profile::ProfileFile Profile(const QString& file) { return profile::ProfileFile(file, "WINDOWS-1252"); }
+// The file is in the platform's default code page (Windows-1252), the ANSI code page the
+// add-in writes it in.
+profile::ProfileFile Profile(const QString& file) { return profile::ProfileFile(file, sys::CodePage::Default); }
 }  // namespace
 
 profile::WriteResult WriteProfileValue(const QString& section, const std::optional<QString>& key,

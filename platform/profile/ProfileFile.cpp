@@ -35,7 +35,7 @@ public:
     {
         if (name.contains(u']'))
             Refuse(QStringLiteral("the section name %1 holds a ']'").arg(Quoted(name)));
-        return Encode(TrimmedName(name), QStringLiteral("the section name %1").arg(Quoted(name)));
+        return Encode(TrimmedName(name), [&] { return QStringLiteral("the section name %1").arg(Quoted(name)); });
     }
     QByteArray Key(const QString& name)
     {
@@ -45,11 +45,11 @@ public:
         if (trimmed.startsWith(u';') || trimmed.startsWith(u'[') || trimmed.contains(u'='))
             Refuse(QStringLiteral("the key %1 cannot be a key name (it starts with ';' or '[' or holds '=')")
                        .arg(Quoted(name)));
-        return Encode(trimmed, QStringLiteral("the key %1").arg(Quoted(name)));
+        return Encode(trimmed, [&] { return QStringLiteral("the key %1").arg(Quoted(name)); });
     }
     QByteArray Value(const QString& value, const QString& key)
     {
-        return Encode(value, QStringLiteral("the value of the key %1").arg(Quoted(key)));
+        return Encode(value, [&] { return QStringLiteral("the value of the key %1").arg(Quoted(key)); });
     }
 
     bool Ok() const { return reason_.isEmpty(); }
@@ -62,19 +62,21 @@ private:
         if (reason_.isEmpty())
             reason_ = QStringLiteral("Cannot write %1: %2.").arg(Quoted(file_), why);
     }
-    QByteArray Encode(const QString& text, const QString& what)
+    // `what` names the piece, for a refusal only: a save of many values names none of them.
+    template <class Describe>
+    QByteArray Encode(const QString& text, Describe what)
     {
         if (!Ok())
             return {};
         if (text.contains(u'\r') || text.contains(u'\n'))
-            Refuse(what + QStringLiteral(" holds a line break"));
+            Refuse(what() + QStringLiteral(" holds a line break"));
         else if (text.contains(QChar(0)))
-            Refuse(what + QStringLiteral(" holds a NUL character"));
+            Refuse(what() + QStringLiteral(" holds a NUL character"));
         if (!Ok())
             return {};
         sys::Encoded e = page_.Encode(text);
         if (!e.Ok()) {
-            Refuse(what + QStringLiteral(": ") + e.Error);
+            Refuse(what() + QStringLiteral(": ") + e.Error);
             return {};
         }
         return std::move(e.Bytes);
