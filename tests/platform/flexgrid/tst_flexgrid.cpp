@@ -5,7 +5,7 @@
 #include "platform/flexgrid/FlexGridErrors.h"
 #include "platform/ui/Color.h"
 #include "tests/platform/ui/ErrorNumber.h"
-#include "tests/platform/ui/RecordingServices.h"
+#include "tests/support/RecordingServices.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -613,7 +613,7 @@ void FlexGridTest::aGridOfFixedRowsOnlyWorks()
     Wheel(form.CellArea(), -120);
     QCOMPARE(form.Grid.MouseRow(), 0);
     QCOMPARE(form.Grid.Row(), 0);
-    QVERIFY(services.ReportedErrors.isEmpty());
+    QVERIFY(services.reportedNumbers.isEmpty());
     QVERIFY(form.Log.filter("Scroll").isEmpty());
     QCOMPARE(form.Grid.TextMatrix(0, 0), QStringLiteral("Field Name"));
 

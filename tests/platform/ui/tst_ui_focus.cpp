@@ -1,7 +1,7 @@
 // Focus between the controls of a form: Tab and Shift+Tab in tab order, the events of a
 // focus change and their order, SetFocus, and the Default and Cancel buttons.
 #include "ErrorNumber.h"
-#include "RecordingServices.h"
+#include "tests/support/RecordingServices.h"
 #include "TestForm.h"
 
 #include <QApplication>

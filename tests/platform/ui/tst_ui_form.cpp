@@ -1,6 +1,6 @@
 // The form: client size, caption, TextWidth, loading and unloading around ShowModal, the
 // title-bar close, run-time errors escaping event handlers, and keeping it on top.
-#include "RecordingServices.h"
+#include "tests/support/RecordingServices.h"
 #include "TestForm.h"
 
 #include "platform/ui/Topmost.h"
@@ -150,7 +150,7 @@ void FormTest::errorEscapingAHandlerIsReported_data()
 void FormTest::errorEscapingAHandlerIsReported()
 {
     QFETCH(QString, event);
-    services_.ReportedErrors.clear();
+    services_.reportedNumbers.clear();
     TestForm form;
     const auto fail = [] { sys::Raise(sys::RuntimeError::TypeMismatch); };
     if (event == "Click")
@@ -173,7 +173,7 @@ void FormTest::errorEscapingAHandlerIsReported()
         form.ClientWidget()->close();
     }));
 
-    QCOMPARE(services_.ReportedErrors, QList<int>{sys::RuntimeError::TypeMismatch});
+    QCOMPARE(services_.reportedNumbers, QList<int>{sys::RuntimeError::TypeMismatch});
     QVERIFY(!form.IsLoaded());
 }
 

@@ -1,6 +1,6 @@
 // Keys as the program's handlers receive them: Windows virtual-key codes and the shift
 // state in KeyDown, character codes in KeyPress, and a handler keeping a key out.
-#include "RecordingServices.h"
+#include "tests/support/RecordingServices.h"
 #include "TestForm.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // The text box: text and selection, MaxLength for typing and pasting only, pasted line
 // breaks, BorderStyle and BackColor.
 #include "ErrorNumber.h"
-#include "RecordingServices.h"
+#include "tests/support/RecordingServices.h"
 #include "TestForm.h"
 
 #include "platform/ui/Color.h"
@@ -43,7 +43,7 @@ void TextBoxTest::init()
     form_ = std::make_unique<TestForm>();
     QVERIFY(form_->ShowAndActivate());
     QVERIFY(form_->FocusAndClearLog(Box()));
-    services_.Beeps = 0;
+    services_.beeps = 0;
 }
 
 void TextBoxTest::cleanup() { form_.reset(); }
@@ -127,7 +127,7 @@ void TextBoxTest::typingStopsAtMaxLength()
     QTest::keyClicks(Box().Widget(), QStringLiteral("abcdefg"));
 
     QCOMPARE(Box().Text(), QStringLiteral("abcde"));
-    QCOMPARE(services_.Beeps, 2);  // once for each refused character, through the application's Beep
+    QCOMPARE(services_.beeps, 2);  // once for each refused character, through the application's Beep
     // Editing keys still work at the limit.
     QTest::keyClick(Box().Widget(), Qt::Key_Backspace);
     QTest::keyClicks(Box().Widget(), QStringLiteral("xy"));
@@ -144,7 +144,7 @@ void TextBoxTest::typingReplacesASelectionWithinMaxLength()
     QTest::keyClicks(Box().Widget(), QStringLiteral("XYZW"));
 
     QCOMPARE(Box().Text(), QStringLiteral("aXYZe"));
-    QCOMPARE(services_.Beeps, 1);
+    QCOMPARE(services_.beeps, 1);
 }
 
 void TextBoxTest::pastingIsCutToTheRoomLeft_data()
@@ -175,7 +175,7 @@ void TextBoxTest::pastingIsCutToTheRoomLeft()
     Paste(clipboard);
 
     QCOMPARE(Box().Text(), text);
-    QCOMPARE(services_.Beeps, beeps);
+    QCOMPARE(services_.beeps, beeps);
 }
 
 void TextBoxTest::borderStyle_data()
