@@ -159,24 +159,23 @@ WriteResult ProfileFile::WriteValue(const QString& section, const QString& key, 
 
 WriteResult ProfileFile::DeleteKey(const QString& section, const QString& key) const
 {
-    const sys::CodePage page(codePage_);
-    const Current now = Load(nativePath_, page);
-    if (!now.Error.isEmpty())
-        return WriteResult::Failed(now.Error);
-    if (!now.Exists)
-        return WriteResult::Done();
-    return Store(nativePath_, now, now.Text->WithoutKey(section, key));
+    return Remove([&](const ProfileText& text) { return text.WithoutKey(section, key); });
 }
 
 WriteResult ProfileFile::DeleteSection(const QString& section) const
+{
+    return Remove([&](const ProfileText& text) { return text.WithoutSection(section); });
+}
+
+WriteResult ProfileFile::Remove(const std::function<QByteArray(const ProfileText&)>& without) const
 {
     const sys::CodePage page(codePage_);
     const Current now = Load(nativePath_, page);
     if (!now.Error.isEmpty())
         return WriteResult::Failed(now.Error);
     if (!now.Exists)
-        return WriteResult::Done();
-    return Store(nativePath_, now, now.Text->WithoutSection(section));
+        return WriteResult::Done();  // nothing to remove, and no file to create for it
+    return Store(nativePath_, now, without(*now.Text));
 }
 
 WriteResult ProfileFile::ReplaceSection(const QString& section, const Entries& entries) const

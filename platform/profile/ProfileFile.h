@@ -7,8 +7,11 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace profile {
+
+class ProfileText;
 
 // A Windows private-profile (INI) file, read and written the way Windows does it, with
 // every write made atomically and a failure told to the caller.
@@ -45,6 +48,9 @@ public:
     WriteResult ReplaceSection(const QString& section, const Entries& entries) const;
 
 private:
+    // Writes the file without what `without` leaves out of its text.
+    WriteResult Remove(const std::function<QByteArray(const ProfileText&)>& without) const;
+
     QString path_;
     QString nativePath_;
     QByteArray codePage_;
