@@ -13,19 +13,6 @@ using namespace modUtilityCode;
 using profile::Entries;
 
 namespace {
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
-}
-
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
 const QByteArray Fixture = "; Quorvane custom fields\r\n"
                            "[CustomFieldNames]\r\n1=Name\r\n2=Company\r\n7=Phone\r\n\r\n"
                            "[CustomFieldData]\r\n1=Ann\r\n2=X\r\n\r\n"
@@ -44,7 +31,7 @@ private slots:
     {
         QVERIFY(dir.isValid());
         QFile::remove(File());
-        Put(File(), Fixture);
+        PutFile(File(), Fixture);
     }
 
     void readProfileValue_data()
@@ -95,7 +82,7 @@ private slots:
         QByteArray content = "[Big]\r\n";
         for (int i = 1; i <= 4000; ++i)
             content += QByteArray::number(i) + "=" + QByteArray(20, 'v') + "\r\n";
-        Put(File(), content);
+        PutFile(File(), content);
         QCOMPARE(CountSectionEntries("Big", File()), 4000);
         QCOMPARE(ReadProfileValue("Big", "4000", File()), QString(20, QLatin1Char('v')));
     }
@@ -115,7 +102,7 @@ private slots:
         const QString fresh = dir.filePath("fresh.ini");
         QFile::remove(fresh);
         QVERIFY(WriteProfileValue("CustomFieldData", QStringLiteral("1"), QStringLiteral("a"), fresh).Ok());
-        QCOMPARE(Bytes(fresh), QByteArray("[CustomFieldData]\r\n1=a\r\n"));
+        QCOMPARE(FileBytes(fresh), QByteArray("[CustomFieldData]\r\n1=a\r\n"));
     }
 
     void absentKeyRemovesSection()
@@ -124,7 +111,7 @@ private slots:
         QCOMPARE(CountSectionEntries("CustomFieldData", File()), 0);
         QCOMPARE(ReadProfileValue("CustomFieldData", "1", File()), QString());
         QCOMPARE(CountSectionEntries("CustomFieldNames", File()), 3);
-        QVERIFY(!Bytes(File()).contains("[CustomFieldData]"));
+        QVERIFY(!FileBytes(File()).contains("[CustomFieldData]"));
     }
 
     void absentValueRemovesKey()
@@ -138,7 +125,7 @@ private slots:
     {
         QVERIFY(WriteProfileValue("CustomFieldData", QStringLiteral("2"), QString(), File()).Ok());
         QCOMPARE(CountSectionEntries("CustomFieldData", File()), 2);
-        QVERIFY(Bytes(File()).contains("\r\n2=\r\n"));
+        QVERIFY(FileBytes(File()).contains("\r\n2=\r\n"));
     }
 
     void saveLikeTheWindow_data()
@@ -158,15 +145,15 @@ private slots:
         QFETCH(QByteArray, before);
         QFETCH(Entries, entries);
         const QString classic = dir.filePath("classic.ini");
-        Put(File(), before);
-        Put(classic, before);
+        PutFile(File(), before);
+        PutFile(classic, before);
         QVERIFY(WriteProfileValue("CustomFieldData", std::nullopt, std::nullopt, classic).Ok());
         for (const auto& e : entries)
             QVERIFY(WriteProfileValue("CustomFieldData", e.Key, e.Value, classic).Ok());
 
         const profile::WriteResult result = WriteProfileSection("CustomFieldData", entries, File());
         QVERIFY2(result.Ok(), qPrintable(result.Reason()));
-        QCOMPARE(Bytes(File()), Bytes(classic));
+        QCOMPARE(FileBytes(File()), FileBytes(classic));
         QCOMPARE(CountSectionEntries("CustomFieldData", File()), entries.size());
     }
 
@@ -177,7 +164,7 @@ private slots:
                                     "[CustomFieldNames]\r\n1=Name\r\n2=Company\r\n7=Phone\r\n\r\n"
                                     "[Options]\r\nLong=" + QByteArray(300, 'y') + "\r\n"
                                     "[CustomFieldData]\r\n1=Bea\r\n2=Y\r\n3=\r\n";
-        QCOMPARE(Bytes(File()), expected);
+        QCOMPARE(FileBytes(File()), expected);
     }
 
     void failedWriteTellsWhy_data()
@@ -199,14 +186,14 @@ private slots:
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         else if (kind == "folder")
             path = dir.path();
-        const QByteArray before = Bytes(path);
+        const QByteArray before = FileBytes(path);
         for (const profile::WriteResult& result :
              {WriteProfileValue("CustomFieldData", QStringLiteral("1"), QStringLiteral("v"), path),
               WriteProfileSection("CustomFieldData", {{"1", "v"}}, path)}) {
             QVERIFY(!result.Ok());
             QVERIFY2(result.Reason().contains(path) && result.Reason().contains(reason), qPrintable(result.Reason()));
         }
-        QCOMPARE(Bytes(path), before);
+        QCOMPARE(FileBytes(path), before);
         QFile::setPermissions(File(), QFile::ReadOwner | QFile::WriteOwner);
     }
 
@@ -228,7 +215,7 @@ private slots:
             QVERIFY(!result.Ok());
             QVERIFY2(result.Reason().contains(reason), qPrintable(result.Reason()));
         }
-        QCOMPARE(Bytes(File()), Fixture);
+        QCOMPARE(FileBytes(File()), Fixture);
     }
 
     void backslashPath()
@@ -246,3 +233,4 @@ private:
 
 QTEST_GUILESS_MAIN(tst_modUtilityCode_profile)
 #include "tst_modUtilityCode_profile.moc"
+#include "tests/support/Files.h"

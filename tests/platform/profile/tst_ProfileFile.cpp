@@ -20,19 +20,6 @@ using profile::ProfileFile;
 namespace {
 const QString Missing = QStringLiteral("<missing>");
 
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<no file>");
-}
-
-void Put(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 // The file names in a folder, to see that a failed or finished write leaves no
 // temporary file behind.
 QStringList Names(const QString& folder)
@@ -49,7 +36,7 @@ QByteArray DeleteThenWrite(const QString& path, const QString& section, const En
     for (const auto& e : entries)
         if (!ini.WriteValue(section, e.Key, e.Value))
             return "<write failed>";
-    return Bytes(path);
+    return FileBytes(path);
 }
 }  // namespace
 
@@ -157,7 +144,7 @@ void tst_ProfileFile::readValue()
     QFETCH(QString, section);
     QFETCH(QString, key);
     QFETCH(QString, expected);
-    Put(Path(), content);
+    PutFile(Path(), content);
     QCOMPARE(ProfileFile(Path()).Value(section, key, Missing), expected);
 }
 
@@ -200,7 +187,7 @@ void tst_ProfileFile::countAndList()
     QFETCH(QByteArray, content);
     QFETCH(QString, section);
     QFETCH(QStringList, listing);
-    Put(Path(), content);
+    PutFile(Path(), content);
     const ProfileFile ini(Path());
     QCOMPARE(ini.SectionEntries(section), listing);
     QCOMPARE(ini.CountEntries(section), listing.size());
@@ -268,10 +255,10 @@ void tst_ProfileFile::write()
     QFETCH(QString, key);
     QFETCH(QString, value);
     QFETCH(QByteArray, after);
-    Put(Path(), before);
+    PutFile(Path(), before);
     const profile::WriteResult result = ProfileFile(Path()).WriteValue(section, key, value);
     QVERIFY2(result.Ok(), qPrintable(result.Reason()));
-    QCOMPARE(Bytes(Path()), after);
+    QCOMPARE(FileBytes(Path()), after);
     QCOMPARE(ProfileFile(Path()).Value(section, key, Missing), value.trimmed());
 }
 
@@ -281,7 +268,7 @@ void tst_ProfileFile::writeNewFile()
     QVERIFY(ini.WriteValue("s", "k", "v").Ok());
     QVERIFY(ini.WriteValue("s", "j", "w").Ok());
     QVERIFY(ini.WriteValue("t", "k", "x").Ok());
-    QCOMPARE(Bytes(Path()), QByteArray("[s]\r\nk=v\r\nj=w\r\n[t]\r\nk=x\r\n"));
+    QCOMPARE(FileBytes(Path()), QByteArray("[s]\r\nk=v\r\nj=w\r\n[t]\r\nk=x\r\n"));
     QCOMPARE(Names(dir.path()), QStringList{"test.ini"});
 }
 
@@ -292,9 +279,9 @@ void tst_ProfileFile::writeKeepsEverythingElse()
     const QByteArray head = "; Quorvane fields\r\n\r\n[General]\r\n  Version = 3 \r\n#not a comment\r\n\r\n"
                             "[CustomFieldData]\r\n; the user's data\r\n1=Acme\r\n";
     const QByteArray tail = "\r\n3 = x\r\n\r\n[Other]\r\n;end\r\nz=\"q\"\r\n\r\n";
-    Put(Path(), head + "2=Old value" + tail);
+    PutFile(Path(), head + "2=Old value" + tail);
     QVERIFY(ProfileFile(Path()).WriteValue("customfielddata", "2", "New").Ok());
-    QCOMPARE(Bytes(Path()), head + "2=New" + tail);
+    QCOMPARE(FileBytes(Path()), head + "2=New" + tail);
 }
 
 void tst_ProfileFile::deleteKey_data()
@@ -313,9 +300,9 @@ void tst_ProfileFile::deleteKey()
     QFETCH(QByteArray, before);
     QFETCH(QString, key);
     QFETCH(QByteArray, after);
-    Put(Path(), before);
+    PutFile(Path(), before);
     QVERIFY(ProfileFile(Path()).DeleteKey("s", key).Ok());
-    QCOMPARE(Bytes(Path()), after);
+    QCOMPARE(FileBytes(Path()), after);
 }
 
 void tst_ProfileFile::deleteSection_data()
@@ -341,9 +328,9 @@ void tst_ProfileFile::deleteSection()
     QFETCH(QByteArray, before);
     QFETCH(QString, section);
     QFETCH(QByteArray, after);
-    Put(Path(), before);
+    PutFile(Path(), before);
     QVERIFY(ProfileFile(Path()).DeleteSection(section).Ok());
-    QCOMPARE(Bytes(Path()), after);
+    QCOMPARE(FileBytes(Path()), after);
 }
 
 void tst_ProfileFile::deleteOnMissingFile()
@@ -384,12 +371,12 @@ void tst_ProfileFile::replaceSection()
     QFETCH(Entries, entries);
     const QString slow = Path(QStringLiteral("slow.ini"));
     if (before != "<none>") {
-        Put(Path(), before);
-        Put(slow, before);
+        PutFile(Path(), before);
+        PutFile(slow, before);
     }
     const profile::WriteResult result = ProfileFile(Path()).ReplaceSection(section, entries);
     QVERIFY2(result.Ok(), qPrintable(result.Reason()));
-    QCOMPARE(Bytes(Path()), DeleteThenWrite(slow, section, entries));
+    QCOMPARE(FileBytes(Path()), DeleteThenWrite(slow, section, entries));
 }
 
 void tst_ProfileFile::failedWrite_data()
@@ -415,20 +402,20 @@ void tst_ProfileFile::failedWrite()
     } else if (kind == "folder") {
         QVERIFY(QDir(dir.path()).mkdir("test.ini"));
     } else if (kind == "read-only file") {
-        Put(path, content);
+        PutFile(path, content);
         QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     } else if (kind == "read-only folder") {
         folder = dir.filePath("locked");
         path = folder + "/test.ini";
         QVERIFY(QDir(dir.path()).mkdir("locked"));
-        Put(path, content);
+        PutFile(path, content);
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
         if (::geteuid() == 0) {
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
             QSKIP("root may create files in a read-only folder, so this failure cannot be made here");
         }
     }
-    const QByteArray before = Bytes(path);
+    const QByteArray before = FileBytes(path);
     const QStringList namesBefore = Names(folder);
 
     const ProfileFile ini(path);
@@ -440,7 +427,7 @@ void tst_ProfileFile::failedWrite()
         QVERIFY2(result.Reason().contains(path), qPrintable(result.Reason()));
         QVERIFY2(result.Reason().contains(reason), qPrintable(result.Reason()));
     }
-    QCOMPARE(Bytes(path), before);
+    QCOMPARE(FileBytes(path), before);
     QCOMPARE(Names(folder), namesBefore);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
@@ -450,7 +437,7 @@ void tst_ProfileFile::fullDisk()
     // A disk that fills up in the middle of the write, made with a file size limit: the
     // old file must stay and the half-written new one must go.
     const QByteArray content = "[s]\r\nk=1\r\n";
-    Put(Path(), content);
+    PutFile(Path(), content);
     const QString big(100000, QLatin1Char('x'));
 
     struct rlimit old;
@@ -465,7 +452,7 @@ void tst_ProfileFile::fullDisk()
 
     QVERIFY(!result.Ok());
     QVERIFY2(result.Reason().contains(Path()), qPrintable(result.Reason()));
-    QCOMPARE(Bytes(Path()), content);
+    QCOMPARE(FileBytes(Path()), content);
     QCOMPARE(Names(dir.path()), QStringList{"test.ini"});
 }
 
@@ -498,7 +485,7 @@ void tst_ProfileFile::refused()
     QFETCH(QString, value);
     QFETCH(QString, reason);
     const QByteArray content = "[s]\r\nk=1\r\n";
-    Put(Path(), content);
+    PutFile(Path(), content);
     const ProfileFile ini(Path());
     for (const profile::WriteResult& result :
          {ini.WriteValue(section, key, value), ini.ReplaceSection(section, {{"1", "ok"}, {key, value}})}) {
@@ -506,7 +493,7 @@ void tst_ProfileFile::refused()
         QVERIFY2(result.Reason().contains(reason), qPrintable(result.Reason()));
         QVERIFY2(result.Reason().contains(Path()), qPrintable(result.Reason()));
     }
-    QCOMPARE(Bytes(Path()), content);
+    QCOMPARE(FileBytes(Path()), content);
     // Not even a missing file is made.
     const QString none = Path(QStringLiteral("none.ini"));
     QVERIFY(!ProfileFile(none).WriteValue(section, key, value).Ok());
@@ -516,7 +503,7 @@ void tst_ProfileFile::refused()
 void tst_ProfileFile::replacesAtomically()
 {
     // The new content arrives as a new file renamed over the old one; no stray file stays.
-    Put(Path(), "[s]\r\nk=1\r\n");
+    PutFile(Path(), "[s]\r\nk=1\r\n");
     struct stat before, after;
     QCOMPARE(::stat(QFile::encodeName(Path()).constData(), &before), 0);
     QVERIFY(ProfileFile(Path()).WriteValue("s", "k", "2").Ok());
@@ -527,7 +514,7 @@ void tst_ProfileFile::replacesAtomically()
 
 void tst_ProfileFile::keepsPermissions()
 {
-    Put(Path(), "[s]\r\nk=1\r\n");
+    PutFile(Path(), "[s]\r\nk=1\r\n");
     const auto mode = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
     QVERIFY(QFile::setPermissions(Path(), mode));
     QVERIFY(ProfileFile(Path()).WriteValue("s", "k", "2").Ok());
@@ -545,7 +532,7 @@ void tst_ProfileFile::keepsPermissions()
 
 void tst_ProfileFile::unchangedWriteLeavesFile()
 {
-    Put(Path(), "[s]\r\nk=1\r\n");
+    PutFile(Path(), "[s]\r\nk=1\r\n");
     struct stat before, after;
     QCOMPARE(::stat(QFile::encodeName(Path()).constData(), &before), 0);
     QVERIFY(ProfileFile(Path()).WriteValue("S", "K", "1").Ok());
@@ -568,7 +555,7 @@ void tst_ProfileFile::cacheSkipsUnchangedFile()
     QByteArray content = "[s]\r\n";
     for (int i = 1; i <= 50; ++i)
         content += QByteArray::number(i) + "=v" + QByteArray::number(i) + "\r\n";
-    Put(Path(), content);
+    PutFile(Path(), content);
     const ProfileFile ini(Path());
     QCOMPARE(ini.CountEntries("s"), 50);
     const int parses = profile::ProfileCache::ParseCount();
@@ -586,7 +573,7 @@ void tst_ProfileFile::cacheNoticesChange()
     // Another program rewrites the file in place: same size, same inode, other content
     // and another modification time.
     const QString path = Path();
-    Put(path, "[s]\r\nk=aaaa\r\n");
+    PutFile(path, "[s]\r\nk=aaaa\r\n");
     const ProfileFile ini(path);
     QCOMPARE(ini.Value("s", "k"), QStringLiteral("aaaa"));
 
@@ -613,12 +600,13 @@ void tst_ProfileFile::cacheNoticesChange()
 void tst_ProfileFile::otherCodePage()
 {
     // The same file read in another code page gives other text, not the cached one.
-    Put(Path(), "[s]\r\nk=\xC3\xA9\r\n");
+    PutFile(Path(), "[s]\r\nk=\xC3\xA9\r\n");
     QCOMPARE(ProfileFile(Path()).Value("s", "k"), QStringLiteral("Ã©"));
     QCOMPARE(ProfileFile(Path(), "UTF-8").Value("s", "k"), QStringLiteral("é"));
     QVERIFY(ProfileFile(Path(), "UTF-8").WriteValue("s", "j", QStringLiteral("Жук")).Ok());
-    QCOMPARE(Bytes(Path()), QByteArray("[s]\r\nk=\xC3\xA9\r\nj=\xD0\x96\xD1\x83\xD0\xBA\r\n"));
+    QCOMPARE(FileBytes(Path()), QByteArray("[s]\r\nk=\xC3\xA9\r\nj=\xD0\x96\xD1\x83\xD0\xBA\r\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_ProfileFile)
 #include "tst_ProfileFile.moc"
+#include "tests/support/Files.h"
