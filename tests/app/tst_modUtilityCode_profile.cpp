@@ -3,6 +3,7 @@
 // entry counted, atomic writes whose failures reach the caller, refused text.
 
 #include "app/modUtilityCode.h"
+#include "tests/support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -233,4 +234,3 @@ private:
 
 QTEST_GUILESS_MAIN(tst_modUtilityCode_profile)
 #include "tst_modUtilityCode_profile.moc"
-#include "tests/support/Files.h"

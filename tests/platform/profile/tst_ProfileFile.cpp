@@ -3,6 +3,7 @@
 
 #include "platform/profile/ProfileCache.h"
 #include "platform/profile/ProfileFile.h"
+#include "tests/support/Files.h"
 
 #include <QDir>
 #include <QFile>
@@ -609,4 +610,3 @@ void tst_ProfileFile::otherCodePage()
 
 QTEST_GUILESS_MAIN(tst_ProfileFile)
 #include "tst_ProfileFile.moc"
-#include "tests/support/Files.h"
