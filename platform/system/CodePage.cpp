@@ -41,6 +41,7 @@ void CodePage::BuildTable()
     if (!IsKnown())
         return;
     QList<char16_t> table(256);
+    QHash<char16_t, char> encodeTable;
     iconv_t cd = Descriptor(fromPage_);
     for (int b = 0; b < 256; ++b) {
         char in = char(b);
@@ -60,9 +61,12 @@ void CodePage::BuildTable()
         if (c.size() != 1)
             return;
         table[b] = c[0].unicode();
+        if (!encodeTable.contains(table[b]))
+            encodeTable.insert(table[b], char(b));
     }
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     table_ = std::move(table);
+    encodeTable_ = std::move(encodeTable);
 }
 
 CodePage::~CodePage()
@@ -85,6 +89,23 @@ Encoded CodePage::Encode(QStringView text) const
     if (!text.isValidUtf16()) {
         result.Error = QStringLiteral("the text holds a broken UTF-16 surrogate pair");
         return result;
+    }
+    if (!encodeTable_.isEmpty()) {
+        QByteArray bytes(text.size(), Qt::Uninitialized);
+        char* out = bytes.data();
+        bool all = true;
+        for (const QChar c : text) {
+            const auto it = encodeTable_.constFind(c.unicode());
+            if (it == encodeTable_.cend()) {
+                all = false;  // iconv below names the character the page cannot hold
+                break;
+            }
+            *out++ = *it;
+        }
+        if (all) {
+            result.Bytes = std::move(bytes);
+            return result;
+        }
     }
     QByteArray in = text.toUtf8();
     // Even a multi-byte page never needs more than four bytes for a character that

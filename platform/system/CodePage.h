@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -50,6 +51,9 @@ private:
     // For a page of one byte to the character, what each byte reads as, so that reading
     // a large file costs no iconv call per piece; empty for a multi-byte page.
     QList<char16_t> table_;
+    // The other way round, for the characters the page defines: writing many values costs
+    // no iconv call per value either. Empty for a multi-byte page.
+    QHash<char16_t, char> encodeTable_;
     void* toPage_;    // iconv_t, UTF-8 to the page
     void* fromPage_;  // iconv_t, the page to UTF-8
 };
