@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
@@ -59,6 +60,13 @@ void Form::setIcon(const QStringList& resourcePaths)
     QIcon icon;
     for (const QString& path : resourcePaths)
         icon.addFile(path);
+    if (resourcePaths.isEmpty()) {
+        // An empty icon would let the window show the program's icon: a clear picture
+        // shows none.
+        QPixmap clear(16, 16);
+        clear.fill(Qt::transparent);
+        icon.addPixmap(clear);
+    }
     widget_->setWindowIcon(icon);
 }
 

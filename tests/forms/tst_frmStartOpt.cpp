@@ -3,6 +3,9 @@
 #include "tests/support/RecordingServices.h"
 #include "tests/support/TemporarySettings.h"
 
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -126,6 +129,13 @@ void tst_frmStartOpt::layout()
     QCOMPARE(window.Label1.TabIndex(), 0);
     QCOMPARE(window.Command1.TabIndex(), 1);
     QCOMPARE(window.Label1.FontObject(), (ui::Font{"Tahoma", 14.25, true, false}));
+
+    // No icon: not even the program's own, which the application shows by default.
+    QPixmap programIcon(16, 16);
+    programIcon.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(programIcon));
+    QCOMPARE(window.ClientWidget()->windowIcon().pixmap(16).toImage().pixelColor(8, 8).alpha(), 0);
+    QApplication::setWindowIcon(QIcon());
 }
 
 QTEST_MAIN(tst_frmStartOpt)
