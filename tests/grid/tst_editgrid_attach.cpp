@@ -43,6 +43,19 @@ QList<bool> TabStops(const GridHostForm& form)
 const QList<bool> OwnTabStops{true, true, true, false, false};
 const QList<bool> Suspended{false, false, false, false, false};
 
+// The host form with an enabled component attached to its grid, Tab's behaviour set to
+// the code given (0, the code of a new component, suspends nothing).
+struct EnabledEditor {
+    explicit EnabledEditor(std::int32_t tabCode)
+    {
+        editor.setFlexGridControl(&form.MSFlexGrid1);
+        editor.setEnabled(sys::vbTrue);
+        editor.setTabKeyBehaviour(tabCode);
+    }
+    GridHostForm form;
+    CEditFlexGrid editor;
+};
+
 }  // namespace
 
 class EditGridAttachTest : public QObject {
@@ -247,123 +260,104 @@ void EditGridAttachTest::editBoxBorderStyle()
 
 void EditGridAttachTest::tabStopsAreSuspendedWhileEditingAndRestoredAtZero()
 {
-    GridHostForm form;
-    CEditFlexGrid editor;
-    editor.setFlexGridControl(&form.MSFlexGrid1);
-    editor.setEnabled(sys::vbTrue);
-    editor.setTabKeyBehaviour(1);
-    QCOMPARE(TabStops(form), OwnTabStops);  // setting the code suspends nothing by itself
-    QVERIFY(form.ShowAndActivate());
+    EnabledEditor f(1);
+    QCOMPARE(TabStops(f.form), OwnTabStops);  // setting the code suspends nothing by itself
+    QVERIFY(f.form.ShowAndActivate());
 
-    form.ClickCell(1, 1);
-    QVERIFY(form.EditBox()->Visible());
-    QCOMPARE(TabStops(form), Suspended);
+    f.form.ClickCell(1, 1);
+    QVERIFY(f.form.EditBox()->Visible());
+    QCOMPARE(TabStops(f.form), Suspended);
 
-    editor.setTabKeyBehaviour(0);
-    QCOMPARE(TabStops(form), OwnTabStops);  // each option button gets its own value back
+    f.editor.setTabKeyBehaviour(0);
+    QCOMPARE(TabStops(f.form), OwnTabStops);  // each option button gets its own value back
     // The label has no tab stop to save or give back, before or after.
-    QCOMPARE(ErrorNumberOf([&] { (void)form.Label1.TabStop(); }), int(sys::RuntimeError::NotSupported));
+    QCOMPARE(ErrorNumberOf([&] { (void)f.form.Label1.TabStop(); }), int(sys::RuntimeError::NotSupported));
 
     // The table is empty again: a second 1 -> 0 finds nothing to give back.
-    form.Command1.setTabStop(false);
-    editor.setTabKeyBehaviour(1);
-    editor.setTabKeyBehaviour(0);
-    QCOMPARE(form.Command1.TabStop(), false);
+    f.form.Command1.setTabStop(false);
+    f.editor.setTabKeyBehaviour(1);
+    f.editor.setTabKeyBehaviour(0);
+    QCOMPARE(f.form.Command1.TabStop(), false);
 }
 
 void EditGridAttachTest::reopeningNeverSavesAClearedTabStop()
 {
-    GridHostForm form;
-    CEditFlexGrid editor;
-    editor.setFlexGridControl(&form.MSFlexGrid1);
-    editor.setEnabled(sys::vbTrue);
-    editor.setTabKeyBehaviour(2);
-    QVERIFY(form.ShowAndActivate());
+    EnabledEditor f(2);
+    QVERIFY(f.form.ShowAndActivate());
 
-    form.ClickCell(1, 1);
-    form.ClickCell(2, 2);
-    form.ClickCell(3, 1);
-    QCOMPARE(TabStops(form), Suspended);
-    editor.setTabKeyBehaviour(0);
-    QCOMPARE(TabStops(form), OwnTabStops);
+    f.form.ClickCell(1, 1);
+    f.form.ClickCell(2, 2);
+    f.form.ClickCell(3, 1);
+    QCOMPARE(TabStops(f.form), Suspended);
+    f.editor.setTabKeyBehaviour(0);
+    QCOMPARE(TabStops(f.form), OwnTabStops);
 }
 
 void EditGridAttachTest::tabStopsChangedOrAddedWhileSuspended()
 {
-    GridHostForm form;
-    CEditFlexGrid editor;
-    editor.setFlexGridControl(&form.MSFlexGrid1);
-    editor.setEnabled(sys::vbTrue);
-    editor.setTabKeyBehaviour(1);
-    QVERIFY(form.ShowAndActivate());
-    form.ClickCell(1, 1);
+    EnabledEditor f(1);
+    QVERIFY(f.form.ShowAndActivate());
+    f.form.ClickCell(1, 1);
 
     // The host turns a tab stop on while they are suspended, and adds a control.
-    form.Option1_2.setTabStop(true);
-    auto& added = form.Controls().Add<ui::CommandButton>(QStringLiteral("Command2"));
+    f.form.Option1_2.setTabStop(true);
+    auto& added = f.form.Controls().Add<ui::CommandButton>(QStringLiteral("Command2"));
     QCOMPARE(added.TabStop(), true);  // kept until the box opens again
 
-    form.ClickCell(2, 1);
-    QCOMPARE(form.Option1_2.TabStop(), false);
+    f.form.ClickCell(2, 1);
+    QCOMPARE(f.form.Option1_2.TabStop(), false);
     QCOMPARE(added.TabStop(), false);
 
     // The restore gives back what was saved at the last opening: Option1(2) had been
     // given back its own False before that opening saved it.
-    editor.setTabKeyBehaviour(0);
-    QCOMPARE(TabStops(form), OwnTabStops);
+    f.editor.setTabKeyBehaviour(0);
+    QCOMPARE(TabStops(f.form), OwnTabStops);
     QCOMPARE(added.TabStop(), true);
 }
 
 void EditGridAttachTest::restoringWithNoGridAttachedKeepsTheTable()
 {
-    GridHostForm form;
-    CEditFlexGrid editor;
-    editor.setFlexGridControl(&form.MSFlexGrid1);
-    editor.setEnabled(sys::vbTrue);
-    editor.setTabKeyBehaviour(1);
-    QVERIFY(form.ShowAndActivate());
-    form.ClickCell(1, 1);
-    form.Command1.SetFocus();  // commits; the tab stops stay suspended
-    QCOMPARE(form.MSFlexGrid1.TabStop(), false);
+    EnabledEditor f(1);
+    QVERIFY(f.form.ShowAndActivate());
+    f.form.ClickCell(1, 1);
+    f.form.Command1.SetFocus();  // commits; the tab stops stay suspended
+    QCOMPARE(f.form.MSFlexGrid1.TabStop(), false);
 
-    editor.setFlexGridControl(nullptr);
-    editor.setTabKeyBehaviour(0);  // no grid: nothing is restored, the table is kept
-    QCOMPARE(form.Command1.TabStop(), false);
-    QCOMPARE(form.MSFlexGrid1.TabStop(), false);
+    f.editor.setFlexGridControl(nullptr);
+    f.editor.setTabKeyBehaviour(0);  // no grid: nothing is restored, the table is kept
+    QCOMPARE(f.form.Command1.TabStop(), false);
+    QCOMPARE(f.form.MSFlexGrid1.TabStop(), false);
 
-    editor.setFlexGridControl(&form.MSFlexGrid1);
-    QCOMPARE(form.Command1.TabStop(), false);  // attaching restores nothing either
-    editor.setTabKeyBehaviour(1);
-    editor.setTabKeyBehaviour(0);
+    f.editor.setFlexGridControl(&f.form.MSFlexGrid1);
+    QCOMPARE(f.form.Command1.TabStop(), false);  // attaching restores nothing either
+    f.editor.setTabKeyBehaviour(1);
+    f.editor.setTabKeyBehaviour(0);
     // Every control but the edit box (a new one, unknown to the table) is back.
-    QCOMPARE(form.MSFlexGrid1.TabStop(), true);
-    QCOMPARE(form.Command1.TabStop(), true);
-    QCOMPARE(form.Option1_0.TabStop(), true);
-    QCOMPARE(form.Option1_2.TabStop(), false);
-    QCOMPARE(form.EditBox()->TabStop(), false);
+    QCOMPARE(f.form.MSFlexGrid1.TabStop(), true);
+    QCOMPARE(f.form.Command1.TabStop(), true);
+    QCOMPARE(f.form.Option1_0.TabStop(), true);
+    QCOMPARE(f.form.Option1_2.TabStop(), false);
+    QCOMPARE(f.form.EditBox()->TabStop(), false);
 }
 
 void EditGridAttachTest::tabKeyBehaviourChangesThatRestoreNothing()
 {
-    GridHostForm form;
-    CEditFlexGrid editor;
-    editor.setFlexGridControl(&form.MSFlexGrid1);
-    editor.setEnabled(sys::vbTrue);
-    QVERIFY(form.ShowAndActivate());
+    EnabledEditor f(0);
+    QVERIFY(f.form.ShowAndActivate());
 
     // With code 0 an opening leaves the tab stops alone.
-    editor.setTabKeyBehaviour(0);
-    form.ClickCell(1, 1);
-    QCOMPARE(TabStops(form), OwnTabStops);
+    f.editor.setTabKeyBehaviour(0);
+    f.form.ClickCell(1, 1);
+    QCOMPARE(TabStops(f.form), OwnTabStops);
 
-    editor.setTabKeyBehaviour(1);
-    form.ClickCell(2, 1);
-    editor.setTabKeyBehaviour(2);  // one non-zero code to another only stores
-    QCOMPARE(TabStops(form), Suspended);
-    editor.setTabKeyBehaviour(-1);
-    QCOMPARE(TabStops(form), Suspended);
-    editor.setTabKeyBehaviour(0);
-    QCOMPARE(TabStops(form), OwnTabStops);
+    f.editor.setTabKeyBehaviour(1);
+    f.form.ClickCell(2, 1);
+    f.editor.setTabKeyBehaviour(2);  // one non-zero code to another only stores
+    QCOMPARE(TabStops(f.form), Suspended);
+    f.editor.setTabKeyBehaviour(-1);
+    QCOMPARE(TabStops(f.form), Suspended);
+    f.editor.setTabKeyBehaviour(0);
+    QCOMPARE(TabStops(f.form), OwnTabStops);
 }
 
 void EditGridAttachTest::theEndRemovesAnOpenBoxWithoutWritingIt()
