@@ -30,6 +30,12 @@ struct ScrollFixture {
     GridHostForm form;
     CEditFlexGrid editor;
     ui::TextBox& box() { return *form.EditBox(); }
+    // Opens the box over a cell by a click and types into it.
+    void OpenAndType(int row, int col, const QString& typed)
+    {
+        form.ClickCell(row, col);
+        QTest::keyClicks(box().Widget(), typed);
+    }
     bool Parked() { return box().Visible() && box().Left() == -box().Width() && box().Top() == -box().Height(); }
     bool PlacedOver(int row, int col)
     {
@@ -106,8 +112,7 @@ void EditGridScrollTest::theBoxMovesWithItsCell()
     QFETCH(int, rowsUp);
     ScrollFixture f;
     QVERIFY(f.form.ShowAndActivate());
-    f.form.ClickCell(5, 2);
-    QTest::keyClicks(f.box().Widget(), QStringLiteral("typed"));
+    f.OpenAndType(5, 2, QStringLiteral("typed"));
     const double top = f.box().Top();
     const double left = f.box().Left();
 
@@ -140,8 +145,7 @@ void EditGridScrollTest::aCellOutOfViewParksTheBoxUntilItIsBack()
     QFETCH(ScrollAction, back);
     ScrollFixture f;
     QVERIFY(f.form.ShowAndActivate());
-    f.form.ClickCell(3, 2);
-    QTest::keyClicks(f.box().Widget(), QStringLiteral("typed text"));
+    f.OpenAndType(3, 2, QStringLiteral("typed text"));
     QTest::keyClick(f.box().Widget(), Qt::Key_Left, Qt::ShiftModifier);
     QTest::keyClick(f.box().Widget(), Qt::Key_Left, Qt::ShiftModifier);
     const QSize size = f.box().Widget()->size();
@@ -166,8 +170,7 @@ void EditGridScrollTest::aParkedBoxStillCommits()
 {
     ScrollFixture f;
     QVERIFY(f.form.ShowAndActivate());
-    f.form.ClickCell(2, 1);
-    QTest::keyClicks(f.box().Widget(), QStringLiteral("parked"));
+    f.OpenAndType(2, 1, QStringLiteral("parked"));
     f.form.MSFlexGrid1.setTopRow(10);
     QVERIFY(f.Parked());
 
@@ -193,8 +196,7 @@ void EditGridScrollTest::aKeyInAParkedBoxBringsCellAndBoxBackFirst()
     QFETCH(int, row);
     ScrollFixture f;
     QVERIFY(f.form.ShowAndActivate());
-    f.form.ClickCell(3, 2);
-    QTest::keyClicks(f.box().Widget(), QStringLiteral("typed"));
+    f.OpenAndType(3, 2, QStringLiteral("typed"));
     f.form.MSFlexGrid1.setTopRow(12);
     QVERIFY(f.Parked());
 
