@@ -112,8 +112,21 @@ QStringList GridColumn(const flexgrid::FlexGrid& grid, int col)
 // Something that stands in the way of a save, or takes it away again.
 using Cause = std::function<void(const Fixture&)>;
 
-const QByteArray ThreeFields = "[CustomFieldNames]\r\n1=Company\r\n2=Street\r\n3=City\r\n"
-                               "[CustomFieldData]\r\n1=Harbor Light\r\n2=1200 Wharf Road\r\n3=Seaport\r\n";
+// A profile file of the names section and the data section, in that order, each line
+// "key=value" ended by CR LF.
+QByteArray FieldsFile(const QStringList& names, const QStringList& data)
+{
+    QByteArray text = "[CustomFieldNames]\r\n";
+    for (const QString& line : names)
+        text += line.toLatin1() + "\r\n";
+    text += "[CustomFieldData]\r\n";
+    for (const QString& line : data)
+        text += line.toLatin1() + "\r\n";
+    return text;
+}
+
+const QByteArray ThreeFields =
+    FieldsFile({"1=Company", "2=Street", "3=City"}, {"1=Harbor Light", "2=1200 Wharf Road", "3=Seaport"});
 
 }  // namespace
 
@@ -232,18 +245,15 @@ void tst_frmInitData::file_cases_data()
 
     const QString longValue = QString(300, QLatin1Char('x')) + QStringLiteral("END");
     QTest::newRow("data keys 1 and 3 only")
-        << QByteArray("[CustomFieldNames]\r\n1=Company\r\n2=Street\r\n3=City\r\n"
-                      "[CustomFieldData]\r\n1=Harbor\r\n3=Seaport\r\n")
+        << FieldsFile({"1=Company", "2=Street", "3=City"}, {"1=Harbor", "3=Seaport"})
         << QStringList{"Field Name", "Company", "Street", "City"} << QStringList{"Field Data", "Harbor", "", "Seaport"}
         << QStringList{"1=Harbor", "2=", "3=Seaport"};
     QTest::newRow("surplus data keys")
-        << QByteArray("[CustomFieldNames]\r\n1=Company\r\n2=Street\r\n"
-                      "[CustomFieldData]\r\n1=Harbor\r\n2=Wharf\r\n3=old\r\n4=older\r\n")
+        << FieldsFile({"1=Company", "2=Street"}, {"1=Harbor", "2=Wharf", "3=old", "4=older"})
         << QStringList{"Field Name", "Company", "Street"} << QStringList{"Field Data", "Harbor", "Wharf"}
         << QStringList{"1=Harbor", "2=Wharf"};
     QTest::newRow("names keyed 1, 2 and 5")
-        << QByteArray("[CustomFieldNames]\r\n1=Company\r\n2=Street\r\n5=Fax\r\n"
-                      "[CustomFieldData]\r\n1=Harbor\r\n3=third\r\n5=555\r\n")
+        << FieldsFile({"1=Company", "2=Street", "5=Fax"}, {"1=Harbor", "3=third", "5=555"})
         << QStringList{"Field Name", "Company", "Street", ""} << QStringList{"Field Data", "Harbor", "", "third"}
         << QStringList{"1=Harbor", "2=", "3=third"};
     QTest::newRow("no names section")
@@ -252,7 +262,7 @@ void tst_frmInitData::file_cases_data()
     QTest::newRow("no file") << QByteArray() << QStringList{"Field Name"} << QStringList{"Field Data"}
                              << QStringList{};
     QTest::newRow("a value of 303 characters")
-        << ("[CustomFieldNames]\r\n1=Notes\r\n[CustomFieldData]\r\n1=" + longValue.toLatin1() + "\r\n")
+        << FieldsFile({"1=Notes"}, {"1=" + longValue})
         << QStringList{"Field Name", "Notes"} << QStringList{"Field Data", longValue}
         << QStringList{"1=" + longValue};
 }
