@@ -67,15 +67,28 @@ void ReportPeakMemory(benchmark::State& state)
     }
 }
 
-// The window opened on the file: LoadCustomFields reads it, fills and fits the grid.
-void OpenWindow(benchmark::State& state)
+// Runs `iteration` as the body of the benchmark's loop on a file of state.range(0) fields,
+// then reports the fields per second and the peak memory. The timing runs as the body
+// starts: each body pauses it for its own set-up.
+template <typename Iteration>
+void OnFieldsFile(benchmark::State& state, Iteration iteration)
 {
     const FieldsFile file(int(state.range(0)));
     if (!file.Ok()) {
         state.SkipWithError("cannot write the fixture files");
         return;
     }
-    for (auto _ : state) {
+    for (auto _ : state)
+        iteration(file);
+    state.SetComplexityN(state.range(0));
+    state.counters["fields/s"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
+    ReportPeakMemory(state);
+}
+
+// The window opened on the file: LoadCustomFields reads it, fills and fits the grid.
+void OpenWindow(benchmark::State& state)
+{
+    OnFieldsFile(state, [&](const FieldsFile& file) {
         state.PauseTiming();
         profile::ProfileCache::Forget(file.File());  // as a fresh start finds it
         auto window = std::make_unique<frmInitData>();
@@ -83,21 +96,13 @@ void OpenWindow(benchmark::State& state)
         ShowAndThen(*window, [&] { state.PauseTiming(); });
         window.reset();
         state.ResumeTiming();
-    }
-    state.SetComplexityN(state.range(0));
-    state.counters["fields/s"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
-    ReportPeakMemory(state);
+    });
 }
 
 // OK pressed on the loaded window: every field written back in one replacement of the file.
 void SaveWithOk(benchmark::State& state)
 {
-    const FieldsFile file(int(state.range(0)));
-    if (!file.Ok()) {
-        state.SkipWithError("cannot write the fixture files");
-        return;
-    }
-    for (auto _ : state) {
+    OnFieldsFile(state, [&](const FieldsFile&) {
         state.PauseTiming();
         auto window = std::make_unique<frmInitData>();
         ShowAndThen(*window, [&] {
@@ -109,10 +114,7 @@ void SaveWithOk(benchmark::State& state)
             state.SkipWithError("OK did not save");
         window.reset();
         state.ResumeTiming();
-    }
-    state.SetComplexityN(state.range(0));
-    state.counters["fields/s"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
-    ReportPeakMemory(state);
+    });
 }
 
 }  // namespace
