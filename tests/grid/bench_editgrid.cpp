@@ -5,8 +5,8 @@
 
 #include "grid/CEditFlexGrid.h"
 #include "tests/support/RecordingServices.h"
+#include "tests/support/WidgetBenchmarkMain.h"
 
-#include <QApplication>
 #include <QTest>
 #include <benchmark/benchmark.h>
 
@@ -40,10 +40,5 @@ BENCHMARK(EnterMovesDown)->Arg(10)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }

@@ -3,6 +3,8 @@
 // larger grid, as only the rows in view are ever walked.
 #include "GridForm.h"
 
+#include "tests/support/WidgetBenchmarkMain.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
@@ -75,10 +77,5 @@ BENCHMARK(MoveOneCell)->Arg(10)->Arg(10000);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunWidgetBenchmarks(argc, argv);
 }
