@@ -195,13 +195,13 @@ WriteResult ProfileFile::ReplaceSection(const QString& section, const Entries& e
     if (!now.Error.isEmpty())
         return WriteResult::Failed(now.Error);
 
-    const ProfileText deleted(now.Text->WithoutSection(section), encode.Page());
-    QByteArray after;
-    if (entries.isEmpty()) {
-        after = deleted.Bytes();
-    } else if (!deleted.HasSection(section)) {
-        // The section is new: the keys' writes would append it and then fill it, a key
-        // written twice keeping its first place and spelling and taking the last value.
+    QByteArray after = now.Text->WithoutSection(section);
+    if (entries.isEmpty())
+        return Store(nativePath_, now, after);
+    if (now.Text->SectionsNamed(section) < 2) {
+        // The section is new once deleted: the keys' writes would append it and then fill
+        // it, a key written twice keeping its first place and spelling and taking the
+        // last value.
         QList<QByteArray> lines;
         QHash<QString, qsizetype> placeOf;
         for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -215,15 +215,13 @@ WriteResult ProfileFile::ReplaceSection(const QString& section, const Entries& e
                 line = line.left(line.indexOf('=') + 1) + values[i];
             }
         }
-        after = deleted.WithSectionAppended(sectionBytes, lines);
-    } else {
-        // A second section of the same name was behind the deleted one and now takes the
-        // writes, as it would take them one by one.
-        after = deleted.Bytes();
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            const ProfileText step(after, encode.Page());
-            after = step.WithValue(section, entries[i].Key, sectionBytes, keys[i], values[i]);
-        }
+        return Store(nativePath_, now, ProfileText::SectionAppended(std::move(after), sectionBytes, lines));
+    }
+    // A second section of the same name was behind the deleted one and now takes the
+    // writes, as it would take them one by one.
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const ProfileText step(after, encode.Page());
+        after = step.WithValue(section, entries[i].Key, sectionBytes, keys[i], values[i]);
     }
     return Store(nativePath_, now, after);
 }

@@ -33,6 +33,30 @@ const char* FindByte(const char* d, qsizetype from, qsizetype to, char c)
 {
     return static_cast<const char*>(std::memchr(d + from, c, size_t(to - from)));
 }
+
+// The file's own line end: the first one in it, after a byte-order mark; a file of one
+// line, or none, gets the Windows line end.
+QByteArray LineEndOf(const QByteArray& bytes, qsizetype bom)
+{
+    for (qsizetype i = bom; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n')
+            return "\n";
+        if (bytes[i] == '\r')
+            return i + 1 < bytes.size() && bytes[i + 1] == '\n' ? "\r\n" : "\r";
+    }
+    return "\r\n";
+}
+
+QByteArray AppendSection(QByteArray out, qsizetype bom, const QByteArray& lineEnd, const QByteArray& sectionBytes,
+                         const QList<QByteArray>& lines)
+{
+    if (out.size() > bom && !out.endsWith('\r') && !out.endsWith('\n'))
+        out.append(lineEnd);
+    out.append('[').append(sectionBytes).append(']').append(lineEnd);
+    for (const QByteArray& line : lines)
+        out.append(line).append(lineEnd);
+    return out;
+}
 }  // namespace
 
 QString ProfileText::MatchKey(const QString& name)
@@ -59,6 +83,7 @@ void ProfileText::Parse(const sys::CodePage& page)
     qsizetype pos = 0;
     if (bytes_.startsWith("\xEF\xBB\xBF"))
         pos = bom_ = 3;
+    lineEnd_ = LineEndOf(bytes_, bom_);
     sections_.append(Section{});  // the entries before the first header
 
     while (pos < n) {
@@ -70,8 +95,6 @@ void ProfileText::Parse(const sys::CodePage& page)
             next = eol + 1;
             if (d[eol] == '\r' && next < n && d[next] == '\n')
                 ++next;
-            if (lineEnd_.isEmpty())
-                lineEnd_ = bytes_.mid(eol, next - eol);
         }
         Line line{pos, eol, next, Kind::Blank};
         qsizetype from = pos;
@@ -119,8 +142,6 @@ void ProfileText::Parse(const sys::CodePage& page)
         pos = next;
     }
     sections_.last().End = int(lines_.size());
-    if (lineEnd_.isEmpty())
-        lineEnd_ = "\r\n";  // a file of one line, or none, gets the Windows line end
 
     for (int i = 0; i < sections_.size(); ++i) {
         // The part before the first header is a section only when it holds an entry.
@@ -178,6 +199,20 @@ int ProfileText::CountEntries(const QString& section) const
 
 bool ProfileText::HasSection(const QString& section) const { return Find(section) != nullptr; }
 
+int ProfileText::SectionsNamed(const QString& section) const
+{
+    const QString match = MatchKey(section);
+    int count = 0;
+    for (int i = 0; i < sections_.size(); ++i) {
+        // The part before the first header is a section only when it holds an entry.
+        if (i == 0 && sections_[0].Entries.isEmpty())
+            continue;
+        if (MatchKey(sections_[i].Name) == match)
+            ++count;
+    }
+    return count;
+}
+
 QByteArray ProfileText::Replace(qsizetype from, qsizetype to, const QByteArray& with) const
 {
     QByteArray out;
@@ -233,13 +268,14 @@ QByteArray ProfileText::WithoutSection(const QString& section) const
 
 QByteArray ProfileText::WithSectionAppended(const QByteArray& sectionBytes, const QList<QByteArray>& lines) const
 {
-    QByteArray out = bytes_;
-    if (out.size() > bom_ && !out.endsWith('\r') && !out.endsWith('\n'))
-        out.append(lineEnd_);
-    out.append('[').append(sectionBytes).append(']').append(lineEnd_);
-    for (const QByteArray& line : lines)
-        out.append(line).append(lineEnd_);
-    return out;
+    return AppendSection(bytes_, bom_, lineEnd_, sectionBytes, lines);
+}
+
+QByteArray ProfileText::SectionAppended(QByteArray bytes, const QByteArray& sectionBytes, const QList<QByteArray>& lines)
+{
+    const qsizetype bom = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    const QByteArray lineEnd = LineEndOf(bytes, bom);
+    return AppendSection(std::move(bytes), bom, lineEnd, sectionBytes, lines);
 }
 
 }  // namespace profile

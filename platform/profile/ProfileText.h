@@ -33,6 +33,8 @@ public:
     QStringList SectionListing(const QString& section) const;  // "key=value", file order
     int CountEntries(const QString& section) const;
     bool HasSection(const QString& section) const;
+    // How many sections of the file have that name (a read sees only the first).
+    int SectionsNamed(const QString& section) const;
 
     // Editing. Names and values arrive already encoded and checked: trimmed names, no
     // line break, no NUL.
@@ -42,6 +44,9 @@ public:
     QByteArray WithoutSection(const QString& section) const;
     // A new section at the end of the file, holding the given lines in that order.
     QByteArray WithSectionAppended(const QByteArray& sectionBytes, const QList<QByteArray>& lines) const;
+    // The same for the bytes of a file that need not be parsed for it: its byte-order
+    // mark and line end are found in the bytes themselves.
+    static QByteArray SectionAppended(QByteArray bytes, const QByteArray& sectionBytes, const QList<QByteArray>& lines);
 
     // Matching as a read does it: trimmed, case folded.
     static QString MatchKey(const QString& name);

@@ -363,6 +363,9 @@ void tst_ProfileFile::replaceSection_data()
     QTest::newRow("CR file without last line end") << QByteArray("[t]\ry=2\r[s]\r1=a") << "s" << three;
     QTest::newRow("last line without end") << QByteArray("[t]\r\ny=2") << "s" << three;
     QTest::newRow("Windows-1252") << QByteArray("[s]\r\n") << "s" << Entries{{"1", QStringLiteral("Müller €")}};
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[s]\n1=a\n[t]\ny=2\n") << "s" << three;
+    QTest::newRow("only the section") << QByteArray("\xEF\xBB\xBF[s]\r\n1=a") << "s" << three;
+    QTest::newRow("first line end inside the section") << QByteArray("[s]\r\n1=a\r\n[t]\ny=2") << "s" << three;
 }
 
 void tst_ProfileFile::replaceSection()
