@@ -71,7 +71,7 @@ QString ProfileText::MatchKey(const QString& name)
 }
 
 ProfileText::ProfileText(QByteArray bytes, const sys::CodePage& page)
-    : bytes_(std::move(bytes))
+    : bytes_(std::move(bytes)), pageName_(page.Name())
 {
     Parse(page);
 }
@@ -122,21 +122,13 @@ void ProfileText::Parse(const sys::CodePage& page)
             line.KeyBegin = from;
             line.KeyEnd = eq ? eq - d : to;
             Trim(d, line.KeyBegin, line.KeyEnd);
-            Entry entry;
-            entry.Key = page.Decode(QByteArrayView(d + line.KeyBegin, line.KeyEnd - line.KeyBegin));
             if (eq) {
-                qsizetype valueFrom = eq - d + 1;
-                qsizetype valueTo = to;
-                Trim(d, valueFrom, valueTo);
-                Unquote(d, valueFrom, valueTo);
-                entry.Value = page.Decode(QByteArrayView(d + valueFrom, valueTo - valueFrom));
+                line.ValueBegin = eq - d + 1;
+                line.ValueEnd = to;
+                Trim(d, line.ValueBegin, line.ValueEnd);
+                Unquote(d, line.ValueBegin, line.ValueEnd);
             }
-            Section& s = sections_.last();
-            const QString match = MatchKey(entry.Key);
-            if (!s.KeyIndex.contains(match))  // the first of equal keys is the one seen
-                s.KeyIndex.insert(match, int(s.Entries.size()));
-            s.Entries.append(int(lines_.size()));
-            s.Decoded.append(std::move(entry));
+            sections_.last().Entries.append(int(lines_.size()));
         }
         lines_.append(line);
         pos = next;
@@ -159,8 +151,31 @@ const ProfileText::Section* ProfileText::Find(const QString& section) const
     return it == sectionIndex_.cend() ? nullptr : &sections_[*it];
 }
 
+void ProfileText::Decode(const Section& s) const
+{
+    if (s.IsDecoded)
+        return;
+    if (!page_)
+        page_ = std::make_shared<const sys::CodePage>(pageName_);
+    const char* d = bytes_.constData();
+    s.Decoded.reserve(s.Entries.size());
+    for (int i = 0; i < s.Entries.size(); ++i) {
+        const Line& l = lines_[s.Entries[i]];
+        Entry entry;
+        entry.Key = page_->Decode(QByteArrayView(d + l.KeyBegin, l.KeyEnd - l.KeyBegin));
+        if (l.HasEquals)
+            entry.Value = page_->Decode(QByteArrayView(d + l.ValueBegin, l.ValueEnd - l.ValueBegin));
+        const QString match = MatchKey(entry.Key);
+        if (!s.KeyIndex.contains(match))  // the first of equal keys is the one seen
+            s.KeyIndex.insert(match, i);
+        s.Decoded.append(std::move(entry));
+    }
+    s.IsDecoded = true;
+}
+
 const Entry* ProfileText::FindEntry(const Section& s, const QString& key, int* line) const
 {
+    Decode(s);
     const auto it = s.KeyIndex.constFind(MatchKey(key));
     if (it == s.KeyIndex.cend())
         return nullptr;
@@ -182,6 +197,7 @@ QStringList ProfileText::SectionListing(const QString& section) const
 {
     QStringList listing;
     if (const Section* s = Find(section)) {
+        Decode(*s);
         listing.reserve(s->Entries.size());
         for (int i = 0; i < s->Entries.size(); ++i) {
             const Entry& e = s->Decoded[i];

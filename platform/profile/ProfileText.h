@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 namespace sys {
@@ -58,19 +59,23 @@ private:
         qsizetype End;    // one past its text, the line end excluded
         qsizetype Next;   // first byte of the next line
         Kind LineKind;
-        bool HasEquals = false;             // Entry: a key=value line
-        qsizetype KeyBegin = 0, KeyEnd = 0;  // Entry: the trimmed key's bytes
+        bool HasEquals = false;                  // Entry: a key=value line
+        qsizetype KeyBegin = 0, KeyEnd = 0;      // Entry: the trimmed key's bytes
+        qsizetype ValueBegin = 0, ValueEnd = 0;  // Entry: the value's, trimmed and unquoted
     };
     struct Section {
         QString Name;
         int Header = -1;     // the header line; -1 for the part before the first header
         int End = 0;         // one past the section's last line
         QList<int> Entries;  // entry lines, in file order
-        QList<Entry> Decoded;
-        QHash<QString, int> KeyIndex;  // match key -> position in Entries, first one wins
+        // Decoded on first use: a write that only moves lines decodes no entry at all.
+        mutable bool IsDecoded = false;
+        mutable QList<Entry> Decoded;
+        mutable QHash<QString, int> KeyIndex;  // match key -> position in Entries, first one wins
     };
 
     void Parse(const sys::CodePage& page);
+    void Decode(const Section& s) const;
     const Section* Find(const QString& section) const;
     const Entry* FindEntry(const Section& s, const QString& key, int* line) const;
     QByteArray Replace(qsizetype from, qsizetype to, const QByteArray& with) const;
@@ -82,6 +87,8 @@ private:
     QList<Line> lines_;
     QList<Section> sections_;
     QHash<QString, int> sectionIndex_;  // match key -> section, first one wins
+    QByteArray pageName_;
+    mutable std::shared_ptr<const sys::CodePage> page_;  // made by the first decoding
 };
 
 }  // namespace profile
