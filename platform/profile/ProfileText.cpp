@@ -213,8 +213,6 @@ int ProfileText::CountEntries(const QString& section) const
     return s ? int(s->Entries.size()) : 0;
 }
 
-bool ProfileText::HasSection(const QString& section) const { return Find(section) != nullptr; }
-
 int ProfileText::SectionsNamed(const QString& section) const
 {
     const QString match = MatchKey(section);

@@ -33,7 +33,6 @@ public:
     std::optional<QString> Value(const QString& section, const QString& key) const;
     QStringList SectionListing(const QString& section) const;  // "key=value", file order
     int CountEntries(const QString& section) const;
-    bool HasSection(const QString& section) const;
     // How many sections of the file have that name (a read sees only the first).
     int SectionsNamed(const QString& section) const;
 
