@@ -18,6 +18,13 @@ ui::Form& FormOf(const flexgrid::FlexGrid* grid)
         sys::Raise(ObjectVariableNotSet, QStringLiteral("Object variable not set"));
     return grid->Parent();
 }
+
+void DisconnectAll(std::vector<QMetaObject::Connection>& connections)
+{
+    for (const auto& c : connections)
+        QObject::disconnect(c);
+    connections.clear();
+}
 }  // namespace
 
 CEditFlexGrid::CEditFlexGrid()
@@ -35,9 +42,7 @@ CEditFlexGrid::~CEditFlexGrid()
 
 void CEditFlexGrid::setFg(flexgrid::FlexGrid* grid)
 {
-    for (const auto& c : fgEvents)
-        disconnect(c);
-    fgEvents.clear();
+    DisconnectAll(fgEvents);
     Fg = grid;
     if (!grid)
         return;
@@ -54,9 +59,7 @@ void CEditFlexGrid::setFg(flexgrid::FlexGrid* grid)
 
 void CEditFlexGrid::setTb(ui::TextBox* box)
 {
-    for (const auto& c : tbEvents)
-        disconnect(c);
-    tbEvents.clear();
+    DisconnectAll(tbEvents);
     Tb = box;
     if (!box)
         return;
