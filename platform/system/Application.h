@@ -2,8 +2,8 @@
 
 #include "platform/system/RuntimeError.h"
 
-#include <QString>
 #include <functional>
+#include <string>
 
 namespace sys {
 
@@ -12,24 +12,26 @@ namespace sys {
 // without a person hearing it or the test process ending.
 struct Services {
     std::function<bool()> PrevInstance;
-    std::function<QString()> Command;  // the command line's argument text
+    std::function<std::u16string()> Command;  // the command line's argument text
     std::function<void()> Beep;
     std::function<void()> DoEvents;
     std::function<void()> End;  // ends the program at once
-    std::function<void(const RuntimeError&)> ReportError;  // a run-time error that reached the top
+    // A run-time error that reached the top: reported in a message box and on standard
+    // error; then the program ends with a non-zero status.
+    std::function<void(const RuntimeError&)> ReportError;
     // Tells the user something in a message box, and returns when the user has closed it.
-    std::function<void(const QString& title, const QString& text)> ShowMessage;
+    std::function<void(const std::u16string& title, const std::u16string& text)> ShowMessage;
 };
 
 // The services in force; main() installs the real ones, a test its own.
 Services& App();
 
 // The application title, as the platform knows the program.
-QString Title();
-void SetTitle(const QString& title);
+const std::u16string& Title();
+void SetTitle(std::u16string title);
 
-// Real implementations, for main() to install.
-Services RealServices(int argc, char** argv);
+// Ends the process at once with that status, standard output and error flushed.
+[[noreturn]] void EndProcess(int status);
 
 // Runs one step of an "ignore and continue" stretch: a run-time error in the step is
 // caught, recorded as the last error and skipped. Returns whether the step succeeded.

@@ -1,34 +1,38 @@
 #include "platform/system/RuntimeError.h"
 
+#include "platform/system/Text.h"
+
 namespace sys {
 
-RuntimeError::RuntimeError(int number, QString description)
+RuntimeError::RuntimeError(int number, std::u16string description)
     : number_(number), description_(std::move(description)),
-      what_(QStringLiteral("Run-time error '%1': %2").arg(number_).arg(description_).toStdString())
+      what_("Run-time error '" + std::to_string(number_) + "': " + Utf8(description_))
 {
 }
 
-QString StandardDescription(int number)
+std::u16string StandardDescription(int number)
 {
     switch (number) {
-    case RuntimeError::InvalidProcedureCall: return QStringLiteral("Invalid procedure call or argument");
-    case RuntimeError::Overflow: return QStringLiteral("Overflow");
-    case RuntimeError::SubscriptOutOfRange: return QStringLiteral("Subscript out of range");
-    case RuntimeError::TypeMismatch: return QStringLiteral("Type mismatch");
-    case RuntimeError::PathNotFound: return QStringLiteral("Path not found");
-    case RuntimeError::ControlArrayElementMissing: return QStringLiteral("Control array element doesn't exist");
-    case RuntimeError::InvalidPropertyValue: return QStringLiteral("Invalid property value");
-    case RuntimeError::NotAnArray: return QStringLiteral("Object not an array");
-    case RuntimeError::NotSupported: return QStringLiteral("Object doesn't support this property or method");
-    case RuntimeError::NameInUse: return QStringLiteral("There is already a control with that name");
-    case RuntimeError::ControlNotFound: return QStringLiteral("Control not found");
-    default: return QStringLiteral("Application-defined or object-defined error");
+    case RuntimeError::InvalidProcedureCall: return u"Invalid procedure call or argument";
+    case RuntimeError::Overflow: return u"Overflow";
+    case RuntimeError::SubscriptOutOfRange: return u"Subscript out of range";
+    case RuntimeError::TypeMismatch: return u"Type mismatch";
+    case RuntimeError::PathNotFound: return u"Path not found";
+    case RuntimeError::ObjectVariableNotSet: return u"Object variable not set";
+    case RuntimeError::ControlArrayElementMissing: return u"Control array element doesn't exist";
+    case RuntimeError::InvalidPropertyValue: return u"Invalid property value";
+    case RuntimeError::NotAnArray: return u"Object not an array";
+    case RuntimeError::NotSupported: return u"Object doesn't support this property or method";
+    case RuntimeError::InvalidPicture: return u"Invalid picture";
+    case RuntimeError::NameInUse: return u"There is already a control with that name";
+    case RuntimeError::ControlNotFound: return u"Control not found";
+    default: return u"Application-defined or object-defined error";
     }
 }
 
-void Raise(int number, const QString& description)
+void Raise(int number, const std::u16string& description)
 {
-    throw RuntimeError(number, description.isEmpty() ? StandardDescription(number) : description);
+    throw RuntimeError(number, description.empty() ? StandardDescription(number) : description);
 }
 
 }  // namespace sys

@@ -1,69 +1,91 @@
-// The runtime's conversions of a text to a truth value and of a 32-bit value to 16 bits.
-
+// The runtime's conversions: text to a truth value, 32 bits to 16, single precision to a
+// rounded 32-bit integer; and the UTF-8 and UTF-16 text helpers.
 #include "platform/system/Conversion.h"
 #include "platform/system/RuntimeError.h"
+#include "platform/system/Text.h"
 
-#include <QTest>
+#include <doctest/doctest.h>
 
-class tst_Conversion : public QObject {
-    Q_OBJECT
-private slots:
-    void CBool_reads_words_and_numbers_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("expected");  // 1 true, 0 false, -1 type mismatch
-        QTest::newRow("True") << "True" << 1;
-        QTest::newRow("true") << "true" << 1;
-        QTest::newRow("TRUE with spaces") << " TRUE " << 1;
-        QTest::newRow("False") << "False" << 0;
-        QTest::newRow("fALSE") << "fALSE" << 0;
-        QTest::newRow("0") << "0" << 0;
-        QTest::newRow("1") << "1" << 1;
-        QTest::newRow("-1") << "-1" << 1;
-        QTest::newRow("0.0") << "0.0" << 0;
-        QTest::newRow("2.5") << "2.5" << 1;
-        QTest::newRow("yes") << "yes" << -1;
-        QTest::newRow("empty") << "" << -1;
-        QTest::newRow("Truth") << "Truth" << -1;
-        QTest::newRow("1 2") << "1 2" << -1;
+#include <cstdint>
+#include <optional>
+
+namespace {
+// The error number a call raises, or none.
+template <class Call>
+std::optional<int> ErrorOf(Call call)
+{
+    try {
+        call();
+        return std::nullopt;
+    } catch (const sys::RuntimeError& e) {
+        return e.Number();
     }
-    void CBool_reads_words_and_numbers()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, expected);
-        try {
-            const bool value = sys::CBool(text);
-            QVERIFY2(expected != -1, "a text that is no truth value was read as one");
-            QCOMPARE(value, expected == 1);
-        } catch (const sys::RuntimeError& e) {
-            QCOMPARE(expected, -1);
-            QCOMPARE(e.Number(), sys::RuntimeError::TypeMismatch);
+}
+}  // namespace
+
+TEST_CASE("CBool reads True, False and numbers, and nothing else")
+{
+    struct Case {
+        const char16_t* text;
+        int expected;  // 1 true, 0 false, -1 type mismatch
+    };
+    const Case cases[] = {
+        {u"True", 1}, {u"true", 1}, {u" TRUE ", 1}, {u"False", 0}, {u"fALSE", 0}, {u"0", 0},
+        {u"1", 1},    {u"-1", 1},   {u"0.0", 0},    {u"2.5", 1},    {u"yes", -1},  {u"", -1},
+        {u"Truth", -1}, {u"1 2", -1}, {u"1e3", 1},  {u"\u0661", -1},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(sys::Utf8(c.text));
+        if (c.expected < 0) {
+            CHECK(ErrorOf([&] { sys::CBool(c.text); }) == sys::RuntimeError::TypeMismatch);
+        } else {
+            bool value = false;
+            CHECK_FALSE(ErrorOf([&] { value = sys::CBool(c.text); }));
+            CHECK(value == (c.expected == 1));
         }
     }
+}
 
-    void CInt_overflows_outside_16_bits_data()
-    {
-        QTest::addColumn<int>("value");
-        QTest::addColumn<bool>("fits");
-        QTest::newRow("-32768") << -32768 << true;
-        QTest::newRow("32767") << 32767 << true;
-        QTest::newRow("0") << 0 << true;
-        QTest::newRow("32768") << 32768 << false;
-        QTest::newRow("-32769") << -32769 << false;
-    }
-    void CInt_overflows_outside_16_bits()
-    {
-        QFETCH(int, value);
-        QFETCH(bool, fits);
-        try {
-            QCOMPARE(int(sys::CInt(value)), value);
-            QVERIFY(fits);
-        } catch (const sys::RuntimeError& e) {
-            QVERIFY(!fits);
-            QCOMPARE(e.Number(), sys::RuntimeError::Overflow);
-        }
-    }
-};
+TEST_CASE("CInt overflows outside 16 bits")
+{
+    for (const std::int32_t value : {-32768, 0, 32767})
+        CHECK(sys::CInt(value) == value);
+    for (const std::int32_t value : {32768, -32769, INT32_MAX})
+        CHECK(ErrorOf([&] { sys::CInt(value); }) == sys::RuntimeError::Overflow);
+}
 
-QTEST_GUILESS_MAIN(tst_Conversion)
-#include "tst_Conversion.moc"
+TEST_CASE("CLng rounds a half to even and overflows outside 32 bits")
+{
+    struct Case {
+        float value;
+        std::int32_t expected;
+    };
+    const Case rounded[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-0.5f, 0}, {-1.5f, -2}, {50.67f, 51},
+                            {-2147483648.0f, INT32_MIN}, {2147483520.0f, 2147483520}};
+    for (const Case& c : rounded) {
+        CAPTURE(c.value);
+        CHECK(sys::CLng(c.value) == c.expected);
+    }
+    // 2^31 is the first float past the range; float(INT32_MAX) rounds up to it.
+    for (const float value : {2147483648.0f, float(INT32_MAX), -2147483904.0f, 1e30f})
+        CHECK(ErrorOf([&] { sys::CLng(value); }) == sys::RuntimeError::Overflow);
+}
+
+TEST_CASE("UTF-8 and UTF-16 convert both ways; a lone half or a broken sequence becomes U+FFFD")
+{
+    const std::u16string text = u"Caf\u00E9 \u20AC \U0001F600";
+    CHECK(sys::Utf8(text) == "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80");
+    CHECK(sys::FromUtf8(sys::Utf8(text)) == text);
+    CHECK(sys::Utf8(u"a\xD800" "b") == "a\xEF\xBF\xBD" "b");
+    CHECK(sys::FromUtf8("a\xC3" "b") == u"a\uFFFD" "b");
+    CHECK(sys::FromUtf8("\xC0\x80") == u"\uFFFD\uFFFD");  // an over-long NUL
+}
+
+TEST_CASE("Format fills %1 to %9; UpperCase maps letters of any script")
+{
+    CHECK(sys::Format(u"Cannot write %1: %2.", {u"a.ini", u"read-only"}) == u"Cannot write a.ini: read-only.");
+    CHECK(sys::Format(u"%2%1%3", {u"x", u"y"}) == u"yx%3");
+    CHECK(sys::UpperCase(u"customFieldData \u00E9\u00DF\u0436") == u"CUSTOMFIELDDATA \u00C9\u00DF\u0416");
+    CHECK(sys::EqualsIgnoringAsciiCase(u"initdata", u"InitData"));
+    CHECK_FALSE(sys::EqualsIgnoringAsciiCase(u"/InitData", u"InitData"));
+}
