@@ -3,6 +3,7 @@
 #include "forms/custom_fields/frmInitData.h"
 #include "forms/start_options/frmStartOpt.h"
 #include "platform/system/Application.h"
+#include "platform/system/Text.h"
 
 namespace modMain {
 
@@ -10,7 +11,7 @@ void Main()
 {
     if (sys::App().PrevInstance())
         return;
-    if (sys::App().Command().compare(QLatin1String("InitData"), Qt::CaseInsensitive) == 0) {
+    if (sys::EqualsIgnoringAsciiCase(sys::App().Command(), u"InitData")) {
         frmInitData window;
         window.ShowModal();
     } else {

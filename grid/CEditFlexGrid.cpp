@@ -6,23 +6,20 @@
 #include "platform/system/Application.h"
 #include "platform/system/Conversion.h"
 #include "platform/ui/ControlArray.h"
-#include "platform/ui/Form.h"
 
 namespace {
-constexpr int ObjectVariableNotSet = 91;
-
 // The form of a grid: a run-time error when there is no grid.
 ui::Form& FormOf(const flexgrid::FlexGrid* grid)
 {
     if (!grid)
-        sys::Raise(ObjectVariableNotSet, QStringLiteral("Object variable not set"));
+        sys::Raise(sys::RuntimeError::ObjectVariableNotSet);
     return grid->Parent();
 }
 
-void DisconnectAll(std::vector<QMetaObject::Connection>& connections)
+void DisconnectAll(std::vector<ui::Connection>& connections)
 {
-    for (const auto& c : connections)
-        QObject::disconnect(c);
+    for (ui::Connection& c : connections)
+        c.Disconnect();
     connections.clear();
 }
 }  // namespace
@@ -38,22 +35,28 @@ CEditFlexGrid::~CEditFlexGrid()
     RemoveEditBox();
     if (Fg)
         setFg(nullptr);
+    // A grid that went on its own left its events connected to nothing that matters; no
+    // event of it may reach a component that is gone.
+    DisconnectAll(fgEvents);
+    DisconnectAll(tbEvents);
 }
 
 void CEditFlexGrid::setFg(flexgrid::FlexGrid* grid)
 {
     DisconnectAll(fgEvents);
     Fg = grid;
+    fgForm = grid ? &grid->Parent() : nullptr;
     if (!grid)
         return;
     fgEvents = {
-        connect(grid, &ui::Control::Click, this, &CEditFlexGrid::Fg_Click),
-        connect(grid, &ui::Control::DblClick, this, &CEditFlexGrid::Fg_DblClick),
-        connect(grid, &ui::Control::KeyPress, this, &CEditFlexGrid::Fg_KeyPress),
-        connect(grid, &ui::Control::GotFocus, this, &CEditFlexGrid::Fg_GotFocus),
-        connect(grid, &flexgrid::FlexGrid::LeaveCell, this, &CEditFlexGrid::Fg_LeaveCell),
-        connect(grid, &ui::Control::MouseUp, this, &CEditFlexGrid::Fg_MouseUp),
-        connect(grid, &flexgrid::FlexGrid::Scroll, this, &CEditFlexGrid::Fg_Scroll),
+        grid->Click.Connect([this] { Fg_Click(); }),
+        grid->DblClick.Connect([this] { Fg_DblClick(); }),
+        grid->KeyPress.Connect([this](std::int16_t& KeyAscii) { Fg_KeyPress(KeyAscii); }),
+        grid->GotFocus.Connect([this] { Fg_GotFocus(); }),
+        grid->LeaveCell.Connect([this] { Fg_LeaveCell(); }),
+        grid->MouseUp.Connect([this](std::int16_t b, std::int16_t s, float x, float y) { Fg_MouseUp(b, s, x, y); }),
+        grid->Scroll.Connect([this] { Fg_Scroll(); }),
+        grid->Gone.Connect([this] { Fg_Gone(); }),
     };
 }
 
@@ -64,10 +67,10 @@ void CEditFlexGrid::setTb(ui::TextBox* box)
     if (!box)
         return;
     tbEvents = {
-        connect(box, &ui::Control::KeyDown, this, &CEditFlexGrid::Tb_KeyDown),
-        connect(box, &ui::Control::KeyPress, this, &CEditFlexGrid::Tb_KeyPress),
-        connect(box, &ui::Control::LostFocus, this, &CEditFlexGrid::Tb_LostFocus),
-        connect(box, &ui::Control::MouseDown, this, &CEditFlexGrid::Tb_MouseDown),
+        box->KeyDown.Connect([this](std::int16_t& KeyCode, std::int16_t Shift) { Tb_KeyDown(KeyCode, Shift); }),
+        box->KeyPress.Connect([this](std::int16_t& KeyAscii) { Tb_KeyPress(KeyAscii); }),
+        box->LostFocus.Connect([this] { Tb_LostFocus(); }),
+        box->MouseDown.Connect([this](std::int16_t b, std::int16_t s, float x, float y) { Tb_MouseDown(b, s, x, y); }),
     };
 }
 
@@ -83,19 +86,17 @@ void CEditFlexGrid::setFlexGridControl(flexgrid::FlexGrid* fgControl)
 
     // The edit box, step by step: a step that fails is skipped. Its name is the first of
     // "tbFgEdit1", "tbFgEdit11", ... that the form does not use yet.
-    strEditBoxName = QStringLiteral("tbFgEdit");
+    strEditBoxName = u"tbFgEdit";
     do {
         sys::ClearLastError();
-        strEditBoxName += QLatin1Char('1');
-        sys::TryStep([this] {
-            FormOf(Fg).Controls().Add(QStringLiteral("VB.TextBox"), strEditBoxName, &Fg->ContainerObject());
-        });
+        strEditBoxName += u'1';
+        sys::TryStep([this] { FormOf(Fg.get()).Controls().Add(u"VB.TextBox", strEditBoxName, &Fg->ContainerObject()); });
     } while (sys::LastErrorNumber() == sys::RuntimeError::NameInUse);
     if (sys::LastErrorNumber() != 0)
         return;  // no form to add to: another name would fail the same way
 
     sys::TryStep([this] {
-        auto* box = qobject_cast<ui::TextBox*>(&FormOf(Fg).Controls().Item(strEditBoxName));
+        auto* box = dynamic_cast<ui::TextBox*>(&FormOf(Fg.get()).Controls().Item(strEditBoxName));
         if (!box)
             sys::Raise(sys::RuntimeError::TypeMismatch);
         setTb(box);
@@ -115,8 +116,20 @@ void CEditFlexGrid::RemoveEditBox()
     if (!Fg)
         return;
     sys::TryStep([this] { setTb(nullptr); });
-    sys::TryStep([this] { FormOf(Fg).Controls().Remove(strEditBoxName); });
+    sys::TryStep([this] { FormOf(Fg.get()).Controls().Remove(strEditBoxName); });
     sys::TryStep([this] { setFg(nullptr); });
+}
+
+void CEditFlexGrid::Fg_Gone()
+{
+    setTb(nullptr);
+    DisconnectAll(fgEvents);
+    // The form may be going as a whole, and the box with it; if it stays, the box leaves it.
+    if (ui::Form* form = fgForm.get())
+        sys::TryStep([&] { form->Controls().Remove(strEditBoxName); });
+    fgForm = nullptr;
+    Fg = nullptr;
+    typedHighHalf = 0;
 }
 
 void CEditFlexGrid::setEditBoxBorderStyle(const std::int32_t& varBorderStyle)
@@ -143,7 +156,7 @@ SavedTabStop& CEditFlexGrid::SavedEntry(int k)
 void CEditFlexGrid::DisableTabStops()
 {
     ui::Form* F = nullptr;
-    sys::TryStep([&] { F = &FormOf(Fg); });
+    sys::TryStep([&] { F = &FormOf(Fg.get()); });
     if (!F)
         return;
     sys::TryStep([&] { varSavedTabStops.assign(std::size_t(F->Controls().Count()) + 1, SavedTabStop{}); });
@@ -153,7 +166,7 @@ void CEditFlexGrid::DisableTabStops()
     for (ui::Control* c : controls) {
         ++k;
         sys::TryStep([&] {
-            if (F->Controls().Item(c->Name()).TypeName() == QLatin1String("Object")) {
+            if (F->Controls().Item(c->Name()).TypeName() == u"Object") {
                 SavedEntry(k).blnIsArrayMember = sys::vbTrue;
                 SavedEntry(k).lngIndex = c->Index();
             }
@@ -172,15 +185,15 @@ void CEditFlexGrid::RestoreTabStops()
     for (std::size_t k = 1; k < varSavedTabStops.size(); ++k) {
         const SavedTabStop& entry = varSavedTabStops[k];
         sys::TryStep([&] {
-            ui::FormObject& named = FormOf(Fg).Controls().Item(entry.strName);
+            ui::FormObject& named = FormOf(Fg.get()).Controls().Item(entry.strName);
             ui::Control* control = nullptr;
             if (entry.blnIsArrayMember) {
-                auto* array = qobject_cast<ui::ControlArray*>(&named);
+                auto* array = dynamic_cast<ui::ControlArray*>(&named);
                 if (!array)
                     sys::Raise(sys::RuntimeError::NotAnArray);
                 control = &array->Item(entry.lngIndex);
             } else {
-                control = qobject_cast<ui::Control*>(&named);
+                control = dynamic_cast<ui::Control*>(&named);
                 if (!control)
                     sys::Raise(sys::RuntimeError::NotSupported);
             }

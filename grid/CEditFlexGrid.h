@@ -4,12 +4,13 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/system/Boolean.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
+#include "platform/ui/WeakRef.h"
 
-#include <QMetaObject>
-#include <QObject>
-#include <QPointer>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Makes a read-only grid editable in place. The host hands it a grid and sets a few
@@ -18,11 +19,12 @@
 // cell while the user edits it. The text goes back into the cell when the user leaves
 // the box or the cell. Enter, Tab and the Up and Down arrows move the box to another cell,
 // and the box follows the grid as it scrolls.
-class CEditFlexGrid : public QObject {
-    Q_OBJECT
+class CEditFlexGrid {
 public:
     CEditFlexGrid();
-    ~CEditFlexGrid() override;
+    ~CEditFlexGrid();
+    CEditFlexGrid(const CEditFlexGrid&) = delete;
+    CEditFlexGrid& operator=(const CEditFlexGrid&) = delete;
 
     sys::Boolean RightClickable() const { return m_RightClickable; }
     void setRightClickable(sys::Boolean RCEnable) { m_RightClickable = RCEnable; }
@@ -31,7 +33,8 @@ public:
     // While true, clicking, double-clicking or typing on the grid opens the edit box.
     sys::Boolean Enabled() const { return m_Enabled; }
     void setEnabled(sys::Boolean Enable) { m_Enabled = Enable; }
-    // Lets the previous grid go and attaches this one; never reports an error.
+    // Lets the previous grid go and attaches this one; never reports an error. Should the
+    // host remove the grid later, the component lets go of it as a detach does.
     void setFlexGridControl(flexgrid::FlexGrid* fgControl);
     // The edit box's border: 0 none, 1 fixed single.
     void setEditBoxBorderStyle(const std::int32_t& varBorderStyle);
@@ -67,15 +70,23 @@ private:
     // Connect the component to the events of a grid and of an edit box (nullptr: none).
     void setFg(flexgrid::FlexGrid* grid);
     void setTb(ui::TextBox* box);
+    // The host removed the grid (or took its form apart): the box goes too, and the
+    // component holds nothing any more.
+    void Fg_Gone();
     // Whether the grid has a cell that is not fixed, the only kind there is to edit.
     bool HasEditableCell() const;
+    // Writes the box's text into the current cell, unless that cell is a fixed one (the
+    // grid's shape changed under the open box): a header is never written.
+    void WriteBoxIntoCell();
     SavedTabStop& SavedEntry(int k);
 
-    QPointer<flexgrid::FlexGrid> Fg;
-    QPointer<ui::TextBox> Tb;
-    std::vector<QMetaObject::Connection> fgEvents;
-    std::vector<QMetaObject::Connection> tbEvents;
-    QString strEditBoxName;
+    ui::WeakRef<flexgrid::FlexGrid> Fg;
+    ui::WeakRef<ui::TextBox> Tb;
+    // The grid's form, kept to remove the box from when the grid itself has gone.
+    ui::WeakRef<ui::Form> fgForm;
+    std::vector<ui::Connection> fgEvents;
+    std::vector<ui::Connection> tbEvents;
+    std::u16string strEditBoxName;
     std::vector<SavedTabStop> varSavedTabStops;
     ui::OleColor m_TextBackColor = 0;
     std::int32_t m_EditBoxBorderStyle = 0;
@@ -85,4 +96,7 @@ private:
     sys::Boolean m_RightClickable = sys::vbFalse;
     sys::Boolean m_RightClickable2 = sys::vbFalse;
     sys::Boolean m_Enabled = sys::vbFalse;
+    // The first half of a character outside the 16-bit range typed on the grid: the box
+    // opens with the whole character when the second half follows.
+    char16_t typedHighHalf = 0;
 };

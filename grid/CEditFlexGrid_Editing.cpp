@@ -2,6 +2,7 @@
 #include "grid/CEditFlexGrid.h"
 
 #include "platform/system/RuntimeError.h"
+#include "platform/system/Text.h"
 #include "platform/ui/Container.h"
 
 #include <cmath>
@@ -22,15 +23,37 @@ bool CEditFlexGrid::HasEditableCell() const
     return Fg->Rows() > Fg->FixedRows() && Fg->Cols() > Fg->FixedCols();
 }
 
+void CEditFlexGrid::WriteBoxIntoCell()
+{
+    if (Fg->Row() < Fg->FixedRows() || Fg->Col() < Fg->FixedCols())
+        return;
+    Fg->setText(Tb->Text());
+}
+
 void CEditFlexGrid::ShowEditBox(const std::int16_t& KeyAscii)
 {
     // A grid of headers only has nothing to edit: no box opens over a header.
     if (!Tb || !HasEditableCell())
         return;
     if (KeyAscii < 0 || KeyAscii > 32) {
-        Tb->setText(QString(QChar(char16_t(KeyAscii))));
+        // A character outside the 16-bit range comes as its two halves in a row; the box
+        // opens once, with the whole character, never with half of one.
+        const char16_t unit = char16_t(KeyAscii);
+        std::u16string typed(1, unit);
+        if (sys::IsHighSurrogate(unit)) {
+            typedHighHalf = unit;
+            return;
+        }
+        if (sys::IsLowSurrogate(unit)) {
+            if (!typedHighHalf)
+                return;
+            typed.insert(typed.begin(), typedHighHalf);
+        }
+        typedHighHalf = 0;
+        Tb->setText(typed);
         Tb->setSelStart(int(Tb->Text().size()));
     } else {
+        typedHighHalf = 0;
         Tb->setText(Fg->Text());
         Tb->setSelStart(0);
         Tb->setSelLength(int(Tb->Text().size()));
@@ -59,7 +82,7 @@ void CEditFlexGrid::CommitEdit()
 {
     if (!Tb || !Tb->Visible())
         return;
-    Fg->setText(Tb->Text());
+    WriteBoxIntoCell();
     Tb->setVisible(false);
 }
 
@@ -109,7 +132,8 @@ void CEditFlexGrid::Fg_MouseUp(std::int16_t, std::int16_t, float, float)
     const int rowSel = Fg->RowSel();
     const int colSel = Fg->ColSel();
     Fg->setRow(rowSel);
-    Fg->setCol(colSel);
+    if (Fg)
+        Fg->setCol(colSel);
 }
 
 void CEditFlexGrid::Tb_KeyPress(std::int16_t& KeyAscii)

@@ -2,24 +2,12 @@
 // as it scrolls.
 #include "grid/CEditFlexGrid.h"
 
-#include "platform/system/RuntimeError.h"
+#include "platform/system/Conversion.h"
 #include "platform/ui/Container.h"
 
-#include <cfenv>
-#include <cmath>
 #include <cstdint>
 
 namespace {
-
-// Rounds a single-precision position to whole units of the container's scale, a half to
-// the even neighbour, as a 32-bit integer.
-std::int32_t RoundToLong(float value)
-{
-    const float rounded = std::nearbyint(value);  // the default rounding mode: half to even
-    if (!(rounded >= float(INT32_MIN) && rounded <= float(INT32_MAX)))
-        sys::Raise(sys::RuntimeError::Overflow);
-    return std::int32_t(rounded);
-}
 
 // Raises a flag for the life of the object.
 class RaisedFlag {
@@ -69,45 +57,47 @@ void CEditFlexGrid::MoveToNextCell(const std::int32_t& code)
     }
     if (code < 1 || code > 3 || !HasEditableCell())
         return;
-    Fg->setText(Tb->Text());
+    WriteBoxIntoCell();
     const int R = Fg->Row();
     const int C = Fg->Col();
+    // Two writes, each reading the grid as it is then; a LeaveCell handler of the host may
+    // remove the grid in between, and the move ends with it.
+    const auto colThenRow = [this](auto col, auto row) {
+        Fg->setCol(col());
+        if (Fg)
+            Fg->setRow(row());
+    };
     switch (code) {
     case 1:  // along the row, then to the start of the next row, then to the first cell
         if (C + 1 < Fg->Cols()) {
             Fg->setCol(C + 1);
         } else if (R + 1 < Fg->Rows()) {
             Fg->setRow(R + 1);
-            Fg->setCol(Fg->FixedCols());
+            if (Fg)
+                Fg->setCol(Fg->FixedCols());
         } else {
-            Fg->setCol(Fg->FixedCols());
-            Fg->setRow(Fg->FixedRows());
+            colThenRow([&] { return Fg->FixedCols(); }, [&] { return Fg->FixedRows(); });
         }
         break;
     case 2:  // down the column, then to the top of the next column, then to the first cell
-        if (R + 1 < Fg->Rows()) {
+        if (R + 1 < Fg->Rows())
             Fg->setRow(R + 1);
-        } else if (C + 1 < Fg->Cols()) {
-            Fg->setCol(C + 1);
-            Fg->setRow(Fg->FixedRows());
-        } else {
-            Fg->setCol(Fg->FixedCols());
-            Fg->setRow(Fg->FixedRows());
-        }
+        else if (C + 1 < Fg->Cols())
+            colThenRow([&] { return C + 1; }, [&] { return Fg->FixedRows(); });
+        else
+            colThenRow([&] { return Fg->FixedCols(); }, [&] { return Fg->FixedRows(); });
         break;
     default:  // up the column, then to the bottom of the previous column, then to the last cell
-        if (R > Fg->FixedRows()) {
+        if (R > Fg->FixedRows())
             Fg->setRow(R - 1);
-        } else if (C > Fg->FixedCols()) {
-            Fg->setCol(C - 1);
-            Fg->setRow(Fg->Rows() - 1);
-        } else {
-            Fg->setCol(Fg->Cols() - 1);
-            Fg->setRow(Fg->Rows() - 1);
-        }
+        else if (C > Fg->FixedCols())
+            colThenRow([&] { return C - 1; }, [&] { return Fg->Rows() - 1; });
+        else
+            colThenRow([&] { return Fg->Cols() - 1; }, [&] { return Fg->Rows() - 1; });
         break;
     }
-    ShowEditBox(0);
+    if (Fg)
+        ShowEditBox(0);
 }
 
 void CEditFlexGrid::Fg_Scroll()
@@ -123,11 +113,11 @@ void CEditFlexGrid::Fg_Scroll()
         const float gridLeft = float(Fg->Left());
         const double cellLeft = Fg->CellLeft();
         const float left = float(Fg->ContainerObject().ScaleX(cellLeft, ui::vbTwips, Fg->ContainerObject().ScaleMode()));
-        const std::int32_t boxLeft = RoundToLong(gridLeft + left);
+        const std::int32_t boxLeft = sys::CLng(gridLeft + left);
         const float gridTop = float(Fg->Top());
         const double cellTop = Fg->CellTop();
         const float top = float(Fg->ContainerObject().ScaleY(cellTop, ui::vbTwips, Fg->ContainerObject().ScaleMode()));
-        const std::int32_t boxTop = RoundToLong(gridTop + top);
+        const std::int32_t boxTop = sys::CLng(gridTop + top);
         Tb->Move(boxLeft, boxTop);
     } else {
         // Parked above and to the left of the container, still open with its text and focus.

@@ -1,4 +1,4 @@
-#include "app/modUtilityCode.h"
+#include "utility/modUtilityCode.h"
 
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/profile/ProfileFile.h"
@@ -10,13 +10,13 @@
 namespace modUtilityCode {
 
 namespace {
-// The file is in the platform's default code page (Windows-1252), the ANSI code page the
-// add-in writes it in.
-profile::ProfileFile Profile(const QString& file) { return profile::ProfileFile(file, sys::CodePage::Default); }
+// The file is in the platform's default code page, the ANSI code page the add-in writes
+// it in.
+profile::ProfileFile Profile(const std::u16string& file) { return profile::ProfileFile(file); }
 }  // namespace
 
-profile::WriteResult WriteProfileValue(const QString& section, const std::optional<QString>& key,
-                                       const std::optional<QString>& value, const QString& file)
+profile::WriteResult WriteProfileValue(const std::u16string& section, const std::optional<std::u16string>& key,
+                                       const std::optional<std::u16string>& value, const std::u16string& file)
 {
     if (!key)
         return Profile(file).DeleteSection(section);
@@ -25,18 +25,18 @@ profile::WriteResult WriteProfileValue(const QString& section, const std::option
     return Profile(file).WriteValue(section, *key, *value);
 }
 
-QString ReadProfileValue(const QString& section, const QString& key, const QString& file)
+std::u16string ReadProfileValue(const std::u16string& section, const std::u16string& key, const std::u16string& file)
 {
     return Profile(file).Value(section, key);
 }
 
-int CountSectionEntries(const QString& section, const QString& file)
+int CountSectionEntries(const std::u16string& section, const std::u16string& file)
 {
     return Profile(file).CountEntries(section);
 }
 
-profile::WriteResult WriteProfileSection(const QString& section, const profile::Entries& entries,
-                                         const QString& file)
+profile::WriteResult WriteProfileSection(const std::u16string& section, const profile::Entries& entries,
+                                         const std::u16string& file)
 {
     return Profile(file).ReplaceSection(section, entries);
 }
@@ -50,10 +50,10 @@ void AutoFitColumns(flexgrid::FlexGrid& grid)
 {
     const int cols = grid.Cols();
     for (int c = 0; c < cols; ++c) {
-        QString longest;
+        std::u16string longest;
         const int rows = grid.Rows();
         for (int r = 0; r < rows; ++r) {
-            const QString text = grid.TextMatrix(r, c);
+            const std::u16string& text = grid.TextMatrix(r, c);
             if (text.size() > longest.size())
                 longest = text;
         }

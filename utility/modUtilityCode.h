@@ -3,9 +3,9 @@
 #include "platform/profile/Entry.h"
 #include "platform/profile/WriteResult.h"
 
-#include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace flexgrid {
 class FlexGrid;
@@ -14,22 +14,23 @@ class FlexGrid;
 // The routines the two windows share.
 namespace modUtilityCode {
 
-// Profile files (Windows-1252 text). A read of a missing file, section or key gives the
-// empty text, silently. A write is atomic; one that cannot be made, or that holds a line
-// break, a NUL or a character Windows-1252 cannot hold, changes nothing and says why.
+// Profile files (text in the platform's ANSI code page, or in the encoding their
+// byte-order mark names). A read of a missing file, section or key gives the empty text,
+// silently. A write is atomic; one that cannot be made, or that holds a line break, a NUL
+// or a character the file cannot hold, changes nothing and says why.
 //
 // Stores value under key in section of file. An absent key deletes the whole section;
 // an absent value deletes the key.
-profile::WriteResult WriteProfileValue(const QString& section, const std::optional<QString>& key,
-                                       const std::optional<QString>& value, const QString& file);
+profile::WriteResult WriteProfileValue(const std::u16string& section, const std::optional<std::u16string>& key,
+                                       const std::optional<std::u16string>& value, const std::u16string& file);
 // The whole value, however long.
-QString ReadProfileValue(const QString& section, const QString& key, const QString& file);
+std::u16string ReadProfileValue(const std::u16string& section, const std::u16string& key, const std::u16string& file);
 // Every entry of the section, whatever its key and however long the section.
-int CountSectionEntries(const QString& section, const QString& file);
+int CountSectionEntries(const std::u16string& section, const std::u16string& file);
 // The section deleted and written anew with these entries, in one atomic write that
 // gives the same bytes as deleting it and writing each key in order.
-profile::WriteResult WriteProfileSection(const QString& section, const profile::Entries& entries,
-                                         const QString& file);
+profile::WriteResult WriteProfileSection(const std::u16string& section, const profile::Entries& entries,
+                                         const std::u16string& file);
 
 // Keeps the window above all others, where it stays while it exists; its position and
 // size do not change.

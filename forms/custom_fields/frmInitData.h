@@ -9,12 +9,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // The custom-field data window: the add-in's custom fields from "Custom Fields.ini" in
 // the folder of the per-user setting Path, names in a fixed column and data edited in
 // place beside them. OK writes the data back; closing the window discards the edits.
 class frmInitData : public ui::Form {
-    Q_OBJECT
 public:
     frmInitData();
 
@@ -32,7 +32,7 @@ private:
     void Command1_Click();
     // Names the first field whose data hold a character the file cannot hold; empty when
     // every field can be saved.
-    QString UnsavableFieldMessage() const;
+    std::u16string UnsavableFieldMessage() const;
 
     // Created by the load and kept while the window lives. A member of the window, it goes
     // before the form's controls do, so it removes its edit box from a form still whole.

@@ -1,9 +1,9 @@
 #include "forms/start_options/frmStartOpt.h"
 
-#include "app/modUtilityCode.h"
 #include "platform/settings/Settings.h"
 #include "platform/system/Application.h"
 #include "platform/system/Conversion.h"
+#include "utility/modUtilityCode.h"
 
 namespace {
 
@@ -11,46 +11,44 @@ namespace {
 // a truth value nor a number is a type mismatch whose report names the setting.
 bool StartsThroughToolsMenu()
 {
-    const QString value = settings::GetSetting(QStringLiteral("QRVN"), QStringLiteral("Settings"),
-                                               QStringLiteral("DIZuduzInterface"), QStringLiteral("False"));
+    const std::u16string value = settings::GetSetting(u"QRVN", u"Settings", u"DIZuduzInterface", u"False");
     try {
         return sys::CBool(value);
     } catch (const sys::RuntimeError&) {
         sys::Raise(sys::RuntimeError::TypeMismatch,
-                   QStringLiteral("Type mismatch: the setting DIZuduzInterface is \"%1\", which is neither True, "
-                                  "False nor a number")
-                       .arg(value));
+                   u"Type mismatch: the setting DIZuduzInterface is \"" + value
+                       + u"\", which is neither True, False nor a number");
     }
 }
 
 }  // namespace
 
 frmStartOpt::frmStartOpt()
-    : Image1(Controls().Add<ui::Image>(QStringLiteral("Image1"))),
-      Image2(Controls().Add<ui::Image>(QStringLiteral("Image2"))),
-      Label1(Controls().Add<ui::Label>(QStringLiteral("Label1"))),
-      Command1(Controls().Add<ui::CommandButton>(QStringLiteral("Command1")))
+    : Image1(Controls().Add<ui::Image>(u"Image1")),
+      Image2(Controls().Add<ui::Image>(u"Image2")),
+      Label1(Controls().Add<ui::Label>(u"Label1")),
+      Command1(Controls().Add<ui::CommandButton>(u"Command1"))
 {
     setCaption({});
     setIcon({});
     setClientSize(5955, 5250);
 
     Image1.Move(0, 0, 5940, 3870);
-    Image1.setPicture(QStringLiteral(":/pictures/StartMainMenu.jpg"));
+    Image1.setPicture(u"StartMainMenu");
     Image2.Move(0, 0, 5940, 3870);
-    Image2.setPicture(QStringLiteral(":/pictures/StartToolsMenu.jpg"));
+    Image2.setPicture(u"StartToolsMenu");
 
     Label1.Move(120, 4005, 5655, 780);
     Label1.setAlignment(2);
     Label1.setForeColor(ui::RGB(0, 0, 255));
-    Label1.setFont({QStringLiteral("Tahoma"), 14.25, true, false});
+    Label1.setFont({u"Tahoma", 14.25, true, false});
     Label1.setTabIndex(0);
 
     Command1.Move(2490, 4800, 975, 315);
-    Command1.setCaption(QStringLiteral("OK"));
+    Command1.setCaption(u"OK");
     Command1.setCancel(true);
     Command1.setTabIndex(1);
-    connect(&Command1, &ui::Control::Click, this, &frmStartOpt::Command1_Click);
+    Command1.Click.Connect([this] { Command1_Click(); });
 }
 
 void frmStartOpt::Form_Load()
@@ -60,11 +58,11 @@ void frmStartOpt::Form_Load()
     if (StartsThroughToolsMenu()) {
         Image1.setVisible(false);
         Image2.setVisible(true);
-        Label1.setCaption(QStringLiteral("Start Quorvane Through The Excel Tools Menu!"));
+        Label1.setCaption(u"Start Quorvane Through The Excel Tools Menu!");
     } else {
         Image1.setVisible(true);
         Image2.setVisible(false);
-        Label1.setCaption(QStringLiteral("Start Quorvane Through The Excel Main Toolbar!"));
+        Label1.setCaption(u"Start Quorvane Through The Excel Main Toolbar!");
     }
 }
 

@@ -8,7 +8,6 @@
 // The start-instructions window: how to start Quorvane from Excel, through the Tools menu
 // or through the main menu bar, as the per-user setting DIZuduzInterface says.
 class frmStartOpt : public ui::Form {
-    Q_OBJECT
 public:
     frmStartOpt();
 

@@ -3,7 +3,7 @@
 namespace flexgrid {
 
 CellTexts::CellTexts(int rows, int cols)
-    : cols_(cols), rows_(std::size_t(rows), std::vector<QString>(std::size_t(cols)))
+    : cols_(cols), rows_(std::size_t(rows), std::vector<std::u16string>(std::size_t(cols)))
 {
 }
 
@@ -14,13 +14,13 @@ void CellTexts::Resize(int rows, int cols)
             row.resize(std::size_t(cols));
         cols_ = cols;
     }
-    rows_.resize(std::size_t(rows), std::vector<QString>(std::size_t(cols)));
+    rows_.resize(std::size_t(rows), std::vector<std::u16string>(std::size_t(cols)));
 }
 
 void CellTexts::Clear()
 {
     for (auto& row : rows_)
-        for (QString& text : row)
+        for (std::u16string& text : row)
             text.clear();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 #include <vector>
 
 namespace flexgrid {
@@ -11,14 +11,14 @@ class CellTexts {
 public:
     CellTexts(int rows, int cols);
 
-    const QString& At(int row, int col) const { return rows_[std::size_t(row)][std::size_t(col)]; }
-    void Set(int row, int col, const QString& text) { rows_[std::size_t(row)][std::size_t(col)] = text; }
+    const std::u16string& At(int row, int col) const { return rows_[std::size_t(row)][std::size_t(col)]; }
+    void Set(int row, int col, const std::u16string& text) { rows_[std::size_t(row)][std::size_t(col)] = text; }
     void Resize(int rows, int cols);
     void Clear();
 
 private:
     int cols_;
-    std::vector<std::vector<QString>> rows_;
+    std::vector<std::vector<std::u16string>> rows_;
 };
 
 }  // namespace flexgrid

@@ -1,12 +1,10 @@
 #include "platform/flexgrid/FlexGrid.h"
 
 #include "platform/flexgrid/FlexGridErrors.h"
-#include "platform/flexgrid/GridView.h"
-#include "platform/system/Application.h"
+#include "platform/flexgrid/GridPainter.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/Scale.h"
 
-#include <QEvent>
-#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -34,66 +32,32 @@ int KeptIndex(int index, const GridAxis& axis)
 
 }  // namespace
 
-FlexGrid::FlexGrid(ui::Form& form, ui::Container& container, QString name, int index)
-    : ui::Control(form, container, std::move(name), index, new GridView),
+FlexGrid::FlexGrid(ui::Form& form, ui::Container& container, std::u16string name, int index)
+    : ui::Control(form, container, std::move(name), index),
       rows_(2, 1, DefaultRowHeight()), cols_(2, 1, DefaultColWidth), texts_(2, 2),
       alignments_(2, GeneralAlignment)
 {
-    View()->Attach(this);
+    AttachPeer(backend::MakeGridPeer(*this, PeerOf(container)));
+    Relayout();
 }
 
 FlexGrid::~FlexGrid() = default;
 
-QString FlexGrid::TypeName() const
-{
-    return QStringLiteral("MSFlexGrid");
-}
-
-GridView* FlexGrid::View() const
-{
-    return static_cast<GridView*>(Widget());
-}
-
 int FlexGrid::DefaultRowHeight() const
 {
     // The font's line and a little room, as the grid has always given its rows.
-    const QFontMetrics metrics(ui::ToQFont(FontObject()));
-    return int((metrics.height() + 3) * ui::TwipsPerPixel);
+    return int((ui::backend::LineHeight(FontObject()) + 3) * ui::TwipsPerPixel);
 }
 
-void FlexGrid::ApplyFont()
+void FlexGrid::FontChanged()
 {
-    ui::Control::ApplyFont();
     rows_.SetDefaultTwips(DefaultRowHeight());
     Relayout();
 }
 
-bool FlexGrid::HandleWidgetEvent(QEvent* event)
+void FlexGrid::BoundsChanged()
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        // The cell area raises the mouse events itself, with the cell under the pointer
-        // known; a press on the frame is no event of the grid.
-        return false;
-    default:
-        return ui::Control::HandleWidgetEvent(event);
-    }
-}
-
-void FlexGrid::Raise(void (FlexGrid::*signal)())
-{
-    sys::RaiseEvent([&] { emit (this->*signal)(); });
-}
-
-void FlexGrid::RaiseMouse(void (FlexGrid::*signal)(std::int16_t, std::int16_t, float, float),
-                          std::int16_t button, std::int16_t shift, double xPixels, double yPixels)
-{
-    const float x = ScaleXOf(xPixels);
-    const float y = ScaleYOf(yPixels);
-    sys::RaiseEvent([&] { emit (this->*signal)(button, shift, x, y); });
+    Relayout();
 }
 
 void FlexGrid::CheckRow(int row, int error) const
@@ -161,14 +125,14 @@ void FlexGrid::KeepCurrentCell()
 
 // --- texts -----------------------------------------------------------------------------
 
-QString FlexGrid::TextMatrix(int row, int col) const
+const std::u16string& FlexGrid::TextMatrix(int row, int col) const
 {
     CheckRow(row, SubscriptOutOfRange);
     CheckCol(col, SubscriptOutOfRange);
     return texts_.At(row, col);
 }
 
-void FlexGrid::setTextMatrix(int row, int col, const QString& text)
+void FlexGrid::setTextMatrix(int row, int col, const std::u16string& text)
 {
     CheckRow(row, SubscriptOutOfRange);
     CheckCol(col, SubscriptOutOfRange);
@@ -176,12 +140,12 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text)
     Repaint();
 }
 
-QString FlexGrid::Text() const
+const std::u16string& FlexGrid::Text() const
 {
     return texts_.At(row_, col_);
 }
 
-void FlexGrid::setText(const QString& text)
+void FlexGrid::setText(const std::u16string& text)
 {
     texts_.Set(row_, col_, text);
     Repaint();
@@ -196,7 +160,7 @@ void FlexGrid::Clear()
 void FlexGrid::setRedraw(bool redraw)
 {
     redraw_ = redraw;
-    View()->SetPainting(redraw);
+    View().SetPainting(redraw);
 }
 
 // --- current cell and selection ----------------------------------------------------------
@@ -231,7 +195,11 @@ void FlexGrid::MoveTo(int row, int col)
         SelectTo(row, col);
         return;
     }
-    Raise(&FlexGrid::LeaveCell);
+    // A handler may remove the grid; the move ends with it.
+    const ui::WeakRef<Control> self(this);
+    Raise(LeaveCell);
+    if (!self)
+        return;
     // A LeaveCell handler may have changed the grid's size under the move.
     row_ = std::min(row, Rows() - 1);
     col_ = std::min(col, Cols() - 1);
@@ -239,10 +207,12 @@ void FlexGrid::MoveTo(int row, int col)
     rowSel_ = row_;
     colSel_ = col_;
     Repaint();
-    Raise(&FlexGrid::EnterCell);
-    Raise(&FlexGrid::RowColChange);
-    if (selectionMoved)
-        Raise(&FlexGrid::SelChange);
+    for (ui::Event<>* event : {&EnterCell, &RowColChange, selectionMoved ? &SelChange : nullptr}) {
+        if (event)
+            Raise(*event);
+        if (!self)
+            return;
+    }
 }
 
 void FlexGrid::SelectTo(int rowSel, int colSel)
@@ -252,7 +222,7 @@ void FlexGrid::SelectTo(int rowSel, int colSel)
     rowSel_ = rowSel;
     colSel_ = colSel;
     Repaint();
-    Raise(&FlexGrid::SelChange);
+    Raise(SelChange);
 }
 
 // --- sizes and alignment -----------------------------------------------------------------
@@ -303,13 +273,13 @@ void FlexGrid::setColAlignment(int col, int alignment)
 double FlexGrid::CellLeft()
 {
     ShowCell(row_, col_);
-    return ToTwips(View()->CellAreaOffset() + cols_.Position(col_, leftCol_, NoLimit));
+    return ToTwips(View().FrameWidth() + cols_.Position(col_, leftCol_, NoLimit));
 }
 
 double FlexGrid::CellTop()
 {
     ShowCell(row_, col_);
-    return ToTwips(View()->CellAreaOffset() + rows_.Position(row_, topRow_, NoLimit));
+    return ToTwips(View().FrameWidth() + rows_.Position(row_, topRow_, NoLimit));
 }
 
 // The cell without the grid line on its right (bottom) edge, which belongs to the cell.
@@ -321,12 +291,6 @@ double FlexGrid::CellWidth() const
 double FlexGrid::CellHeight() const
 {
     return ToTwips(std::max(rows_.Pixels(row_) - 1, 0));
-}
-
-void FlexGrid::SetMouseCell(int row, int col)
-{
-    mouseRow_ = row;
-    mouseCol_ = col;
 }
 
 // --- view ------------------------------------------------------------------------------------
@@ -356,7 +320,7 @@ void FlexGrid::setLeftCol(int col)
 bool FlexGrid::RowIsVisible(int row) const
 {
     CheckRow(row, SubscriptOutOfRange);
-    const int extent = ViewSize().height();
+    const int extent = ViewSize().Height;
     if (row < FixedRows())
         return rows_.Position(row, topRow_, extent) < extent;
     return TopRowToShow(row) == topRow_;
@@ -365,7 +329,7 @@ bool FlexGrid::RowIsVisible(int row) const
 bool FlexGrid::ColIsVisible(int col) const
 {
     CheckCol(col, SubscriptOutOfRange);
-    const int extent = ViewSize().width();
+    const int extent = ViewSize().Width;
     if (col < FixedCols())
         return cols_.Position(col, leftCol_, extent) < extent;
     return LeftColToShow(col) == leftCol_;
@@ -373,32 +337,70 @@ bool FlexGrid::ColIsVisible(int col) const
 
 int FlexGrid::TopRowToShow(int row) const
 {
-    const int extent = ViewSize().height();
+    const int extent = ViewSize().Height;
     return std::clamp(rows_.FirstToShow(row, topRow_, extent), FixedRows(), rows_.MaxFirst(extent));
 }
 
 int FlexGrid::LeftColToShow(int col) const
 {
-    const int extent = ViewSize().width();
+    const int extent = ViewSize().Width;
     return std::clamp(cols_.FirstToShow(col, leftCol_, extent), FixedCols(), cols_.MaxFirst(extent));
 }
 
-QSize FlexGrid::ViewSize() const
+ui::PixelSize FlexGrid::ControlSize() const
 {
-    return View()->CellAreaSize();
+    const ui::PixelRect bounds = Bounds();
+    return {bounds.Width, bounds.Height};
+}
+
+FlexGrid::Needs FlexGrid::ScrollBarsNeeded() const
+{
+    const int frame = View().FrameWidth();
+    const ui::PixelSize size = ControlSize();
+    const int width = size.Width - 2 * frame;
+    const int height = size.Height - 2 * frame;
+    const int bar = View().ScrollBarExtent();
+    // A bar is needed when the scrolling rows (columns) do not all fit from the first on.
+    Needs needs{rows_.MaxFirst(height) > rows_.Fixed(), false};
+    needs.horizontal = cols_.MaxFirst(width - (needs.vertical ? bar : 0)) > cols_.Fixed();
+    if (needs.horizontal && !needs.vertical)
+        needs.vertical = rows_.MaxFirst(height - bar) > rows_.Fixed();
+    return needs;
+}
+
+ui::PixelSize FlexGrid::ViewSize() const
+{
+    const int frame = View().FrameWidth();
+    const int bar = View().ScrollBarExtent();
+    const ui::PixelSize size = ControlSize();
+    const Needs needs = ScrollBarsNeeded();
+    return {std::max(0, size.Width - 2 * frame - (needs.vertical ? bar : 0)),
+            std::max(0, size.Height - 2 * frame - (needs.horizontal ? bar : 0))};
+}
+
+void FlexGrid::SyncScrollBars()
+{
+    const Needs needs = ScrollBarsNeeded();
+    const ui::PixelSize area = ViewSize();
+    const auto state = [](bool shown, const GridAxis& axis, int first, int extent) {
+        return ScrollBarState{shown, axis.Fixed(), axis.MaxFirst(extent), axis.WholeInView(first, extent), first};
+    };
+    View().SetScrollBars(state(needs.vertical, rows_, topRow_, area.Height),
+                         state(needs.horizontal, cols_, leftCol_, area.Width));
 }
 
 void FlexGrid::ScrollTo(int top, int left)
 {
-    const QSize view = ViewSize();
-    top = std::clamp(top, FixedRows(), rows_.MaxFirst(view.height()));
-    left = std::clamp(left, FixedCols(), cols_.MaxFirst(view.width()));
+    const ui::PixelSize view = ViewSize();
+    top = std::clamp(top, FixedRows(), rows_.MaxFirst(view.Height));
+    left = std::clamp(left, FixedCols(), cols_.MaxFirst(view.Width));
     if (top == topRow_ && left == leftCol_)
         return;
     topRow_ = top;
     leftCol_ = left;
-    View()->Refresh();
-    Raise(&FlexGrid::Scroll);
+    SyncScrollBars();
+    Repaint();
+    Raise(Scroll);
 }
 
 void FlexGrid::ShowCell(int row, int col)
@@ -409,12 +411,18 @@ void FlexGrid::ShowCell(int row, int col)
 void FlexGrid::Relayout()
 {
     ScrollTo(topRow_, leftCol_);
-    View()->Refresh();
+    SyncScrollBars();
+    Repaint();
 }
 
 void FlexGrid::Repaint()
 {
-    View()->RepaintCells();
+    View().RepaintCells();
+}
+
+void FlexGrid::Paint(Canvas& canvas, ui::PixelSize area) const
+{
+    GridPainter(*this, canvas, area).Paint();
 }
 
 }  // namespace flexgrid

@@ -2,15 +2,13 @@
 
 #include "platform/flexgrid/CellTexts.h"
 #include "platform/flexgrid/GridAxis.h"
+#include "platform/flexgrid/GridPeer.h"
 #include "platform/ui/Control.h"
 
+#include <string>
 #include <vector>
 
-class QSize;
-
 namespace flexgrid {
-
-class GridView;
 
 // The read-only grid control: a table of texts with fixed (header) rows and columns, a
 // current cell, a selection, and a view that scrolls by whole rows and columns. Geometry
@@ -25,12 +23,11 @@ class GridView;
 // columns), Row (Col), TopRow (LeftCol), RowSel (ColSel) name the last fixed one: there
 // is no other cell to name, and every member keeps working on it.
 class FlexGrid : public ui::Control {
-    Q_OBJECT
 public:
-    FlexGrid(ui::Form& form, ui::Container& container, QString name, int index);
+    FlexGrid(ui::Form& form, ui::Container& container, std::u16string name, int index);
     ~FlexGrid() override;
 
-    QString TypeName() const override;
+    std::u16string TypeName() const override { return u"MSFlexGrid"; }
 
     int Rows() const { return rows_.Count(); }
     void setRows(int rows);
@@ -41,11 +38,11 @@ public:
     int FixedCols() const { return cols_.Fixed(); }
     void setFixedCols(int fixedCols);
 
-    QString TextMatrix(int row, int col) const;
-    void setTextMatrix(int row, int col, const QString& text);
+    const std::u16string& TextMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const std::u16string& text);
     // The current cell's text.
-    QString Text() const;
-    void setText(const QString& text);
+    const std::u16string& Text() const;
+    void setText(const std::u16string& text);
     // Empties every cell; sizes, current cell and selection stay.
     void Clear();
 
@@ -94,19 +91,38 @@ public:
     bool RowIsVisible(int row) const;
     bool ColIsVisible(int col) const;
 
-signals:
-    void LeaveCell();
-    void EnterCell();
-    void RowColChange();
-    void SelChange();
-    void Scroll();
+    ui::Event<> LeaveCell;
+    ui::Event<> EnterCell;
+    ui::Event<> RowColChange;
+    ui::Event<> SelChange;
+    ui::Event<> Scroll;
+
+    // --- For the backend ------------------------------------------------------------------
+    // Points are logical pixels from the cell area's top-left corner. The grid may be gone
+    // when one of these returns (a handler removed it).
+
+    // A mouse button went down on the cell area (the second press of a left-button double
+    // click: CellAreaDoubleClicked, which raises DblClick in place of MouseDown), moved
+    // (with the left button held or not), or went up.
+    void CellAreaPressed(int x, int y, std::int16_t button, std::int16_t shift);
+    void CellAreaDoubleClicked(int x, int y);
+    void CellAreaMoved(int x, int y, bool leftButtonHeld);
+    void CellAreaReleased(int x, int y, std::int16_t button, std::int16_t shift);
+    // The wheel turned by `delta` (120 a notch, positive away from the user).
+    void WheelTurned(int delta);
+    // The user moved a scroll bar to that value.
+    void ScrollBarMoved(bool vertical, int value);
+    // The native control's own handling of a key that KeyDown left alone: the arrows, Page
+    // Up and Down, Home and End move the current cell. Returns whether the key was used.
+    bool NavigationKey(std::int16_t keyCode, std::int16_t shift);
+    // Paints the cells in view on a cell area of that size.
+    void Paint(Canvas& canvas, ui::PixelSize area) const;
 
 protected:
-    bool HandleWidgetEvent(QEvent* event) override;
-    void ApplyFont() override;
+    void FontChanged() override;
+    void BoundsChanged() override;
 
 private:
-    friend class GridView;
     friend class GridPainter;
 
     // Makes (row, col) the current cell, collapsing the selection onto it, with the cell
@@ -125,20 +141,27 @@ private:
     // After a change of sizes, counts or the view's size: keeps the view and the current
     // cell inside the grid, then repaints.
     void Relayout();
-    // Paints the cells again (the view only, nothing moves).
     void Repaint();
-    QSize ViewSize() const;
-    void SetMouseCell(int row, int col);
-    void RaiseMouse(void (FlexGrid::*signal)(std::int16_t, std::int16_t, float, float),
-                    std::int16_t button, std::int16_t shift, double xPixels, double yPixels);
-    void Raise(void (FlexGrid::*signal)());
+    // The native window's scroll bars, as the view now stands.
+    void SyncScrollBars();
+    struct Needs {
+        bool vertical;
+        bool horizontal;
+    };
+    Needs ScrollBarsNeeded() const;
+    // The cell area in pixels, once the scroll bars the grid needs have taken their room.
+    ui::PixelSize ViewSize() const;
+    // The grid's size in pixels, as it stands on the screen.
+    ui::PixelSize ControlSize() const;
+    // The cell under a point of the cell area, remembered as MouseRow and MouseCol.
+    void TrackMouse(int x, int y);
     // After Rows, Cols, FixedRows or FixedCols changed.
     void KeepCurrentCell();
 
     void CheckRow(int row, int error) const;
     void CheckCol(int col, int error) const;
     int DefaultRowHeight() const;
-    GridView* View() const;
+    GridPeer& View() const { return PeerAs<GridPeer>(); }
 
     GridAxis rows_;
     GridAxis cols_;
@@ -149,6 +172,9 @@ private:
     int topRow_ = 1, leftCol_ = 1;
     int mouseRow_ = 0, mouseCol_ = 0;
     bool redraw_ = true;
+    bool dragging_ = false;
+    bool clickTakenByDoubleClick_ = false;
+    int wheelRemainder_ = 0;
 };
 
 }  // namespace flexgrid

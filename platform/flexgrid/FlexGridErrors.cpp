@@ -7,10 +7,10 @@ namespace flexgrid {
 void RaiseGridError(int number)
 {
     switch (number) {
-    case InvalidRowValue: sys::Raise(number, QStringLiteral("Invalid Row value"));
-    case InvalidColValue: sys::Raise(number, QStringLiteral("Invalid Col value"));
-    case SubscriptOutOfRange: sys::Raise(number, QStringLiteral("Subscript out of range"));
-    default: sys::Raise(number, QStringLiteral("Invalid property value"));
+    case InvalidRowValue: sys::Raise(number, u"Invalid Row value");
+    case InvalidColValue: sys::Raise(number, u"Invalid Col value");
+    case SubscriptOutOfRange: sys::Raise(number, u"Subscript out of range");
+    default: sys::Raise(number, u"Invalid property value");
     }
 }
 

@@ -1,11 +1,10 @@
 #include "platform/flexgrid/GridPainter.h"
 
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/system/Conversion.h"
+#include "platform/system/Text.h"
 #include "platform/ui/Color.h"
 
-#include <QApplication>
-#include <QPainter>
-#include <QPalette>
 #include <algorithm>
 
 namespace flexgrid {
@@ -14,24 +13,53 @@ namespace {
 
 constexpr int TextMargin = 3;  // pixels between a cell's edge and its text, clear of the focus rectangle
 constexpr int GeneralAlignment = 9;
-const QColor CellGridLine(192, 192, 192);
+constexpr ui::Rgb CellGridLine{192, 192, 192};
 
-Qt::Alignment AlignmentOf(int code, const QString& text)
+HorizontalAlignment HorizontalOf(int code, std::u16string_view text)
 {
-    if (code == GeneralAlignment) {
-        bool number = false;
-        text.trimmed().toDouble(&number);
-        return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
-    }
-    static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    static constexpr Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
-    return horizontal[code / 3] | vertical[code % 3];
+    if (code == GeneralAlignment)
+        return sys::IsNumeric(text) ? HorizontalAlignment::Right : HorizontalAlignment::Left;
+    static constexpr HorizontalAlignment horizontal[] = {HorizontalAlignment::Left, HorizontalAlignment::Center,
+                                                         HorizontalAlignment::Right};
+    return horizontal[code / 3];
+}
+
+VerticalAlignment VerticalOf(int code)
+{
+    if (code == GeneralAlignment)
+        return VerticalAlignment::Center;
+    static constexpr VerticalAlignment vertical[] = {VerticalAlignment::Top, VerticalAlignment::Center,
+                                                     VerticalAlignment::Bottom};
+    return vertical[code % 3];
+}
+
+// The part of a text that can show in a cell `width` pixels wide: every character is a
+// pixel wide at least, so of a longer text only as many characters as the cell has
+// pixels can show, from the side the text is aligned to. A cell of a megabyte costs what
+// one of a line costs, and the text stays on one line.
+std::u16string_view VisiblePart(std::u16string_view text, HorizontalAlignment alignment, int width)
+{
+    const std::size_t most = std::size_t(std::max(width, 0)) + 2;
+    if (text.size() <= most)
+        return text;
+    std::size_t from = 0;
+    if (alignment == HorizontalAlignment::Right)
+        from = text.size() - most;
+    else if (alignment == HorizontalAlignment::Center)
+        from = (text.size() - most) / 2;
+    // Never half a character at either end.
+    if (from > 0 && sys::IsLowSurrogate(text[from]))
+        ++from;
+    std::size_t count = std::min(most, text.size() - from);
+    if (count > 0 && sys::IsHighSurrogate(text[from + count - 1]))
+        --count;
+    return text.substr(from, count);
 }
 
 }  // namespace
 
-GridPainter::GridPainter(const FlexGrid& grid, QPainter& painter, QSize area)
-    : grid_(grid), painter_(painter), area_(area)
+GridPainter::GridPainter(const FlexGrid& grid, Canvas& canvas, ui::PixelSize area)
+    : grid_(grid), canvas_(canvas), area_(area)
 {
 }
 
@@ -53,9 +81,9 @@ std::vector<GridPainter::Span> GridPainter::InView(const GridAxis& axis, int fir
 void GridPainter::Paint()
 {
     // What lies beyond the last row and column shows the workspace colour.
-    painter_.fillRect(QRect(QPoint(0, 0), area_), ui::Resolve(ui::vbApplicationWorkspace));
-    const auto rows = InView(grid_.rows_, grid_.topRow_, area_.height());
-    const auto cols = InView(grid_.cols_, grid_.leftCol_, area_.width());
+    canvas_.FillRect({0, 0, area_.Width, area_.Height}, ui::Resolve(ui::vbApplicationWorkspace));
+    const auto rows = InView(grid_.rows_, grid_.topRow_, area_.Height);
+    const auto cols = InView(grid_.cols_, grid_.leftCol_, area_.Width);
     for (const Span& row : rows)
         for (const Span& col : cols)
             PaintCell(row, col);
@@ -72,13 +100,13 @@ void GridPainter::PaintCell(const Span& row, const Span& col)
 {
     if (row.size <= 0 || col.size <= 0)
         return;
-    const QRect cell(col.start, row.start, col.size, row.size);
+    const ui::PixelRect cell{col.start, row.start, col.size, row.size};
     const bool fixed = row.index < grid_.FixedRows() || col.index < grid_.FixedCols();
     const bool current = row.index == grid_.row_ && col.index == grid_.col_;
     const bool highlighted = !fixed && !current && IsSelected(row.index, col.index);
 
-    QColor background = ui::Resolve(ui::vbWindowBackground);
-    QColor foreground = ui::Resolve(ui::vbWindowText);
+    ui::Rgb background = ui::Resolve(ui::vbWindowBackground);
+    ui::Rgb foreground = ui::Resolve(ui::vbWindowText);
     if (fixed) {
         background = ui::Resolve(ui::vbButtonFace);
         foreground = ui::Resolve(ui::vbButtonText);
@@ -86,39 +114,34 @@ void GridPainter::PaintCell(const Span& row, const Span& col)
         background = ui::Resolve(ui::vbHighlight);
         foreground = ui::Resolve(ui::vbHighlightText);
     }
-    painter_.fillRect(cell, background);
+    canvas_.FillRect(cell, background);
 
     // The grid line runs along the right and bottom edge of each cell. Fixed cells look
     // raised: a light edge at the top and left, a shadow at the right and bottom.
-    const QColor line = fixed ? ui::Resolve(ui::vbButtonShadow) : CellGridLine;
-    painter_.fillRect(cell.right(), cell.top(), 1, cell.height(), line);
-    painter_.fillRect(cell.left(), cell.bottom(), cell.width(), 1, line);
+    const ui::Rgb line = fixed ? ui::Resolve(ui::vbButtonShadow) : CellGridLine;
+    canvas_.FillRect({cell.Right() - 1, cell.Top, 1, cell.Height}, line);
+    canvas_.FillRect({cell.Left, cell.Bottom() - 1, cell.Width, 1}, line);
     if (fixed) {
-        const QColor light = QApplication::palette().color(QPalette::Light);
-        painter_.fillRect(cell.left(), cell.top(), cell.width() - 1, 1, light);
-        painter_.fillRect(cell.left(), cell.top(), 1, cell.height() - 1, light);
+        const ui::Rgb light = ui::Resolve(ui::vb3DHighlight);
+        canvas_.FillRect({cell.Left, cell.Top, cell.Width - 1, 1}, light);
+        canvas_.FillRect({cell.Left, cell.Top, 1, cell.Height - 1}, light);
     }
 
-    const QRect inside = cell.adjusted(0, 0, -1, -1);
-    painter_.setPen(foreground);
-    PaintText(inside, grid_.texts_.At(row.index, col.index), grid_.alignments_[std::size_t(col.index)]);
+    const ui::PixelRect inside{cell.Left, cell.Top, cell.Width - 1, cell.Height - 1};
+    PaintText(inside, grid_.texts_.At(row.index, col.index), grid_.alignments_[std::size_t(col.index)], foreground);
 
-    if (current) {
-        painter_.setPen(QPen(foreground, 1, Qt::DotLine));
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(inside.adjusted(1, 1, -2, -2));
-    }
+    if (current)
+        canvas_.DrawFocusRect({inside.Left + 1, inside.Top + 1, inside.Width - 2, inside.Height - 2}, foreground);
 }
 
-void GridPainter::PaintText(const QRect& cell, const QString& text, int alignment)
+void GridPainter::PaintText(const ui::PixelRect& cell, std::u16string_view text, int alignment, ui::Rgb color)
 {
-    if (text.isEmpty())
+    if (text.empty())
         return;
-    const QRect room = cell.adjusted(TextMargin, 0, -TextMargin, 0);
-    painter_.save();
-    painter_.setClipRect(cell);
-    painter_.drawText(room, int(AlignmentOf(alignment, text)) | Qt::TextSingleLine, text);
-    painter_.restore();
+    const ui::PixelRect room{cell.Left + TextMargin, cell.Top, cell.Width - 2 * TextMargin, cell.Height};
+    const HorizontalAlignment horizontal = HorizontalOf(alignment, text);
+    canvas_.DrawText(room, cell, VisiblePart(text, horizontal, room.Width), horizontal, VerticalOf(alignment),
+                     grid_.FontObject(), color);
 }
 
 }  // namespace flexgrid

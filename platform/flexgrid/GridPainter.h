@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QSize>
-#include <vector>
+#include "platform/flexgrid/GridPeer.h"
 
-class QPainter;
-class QRect;
-class QString;
+#include <string_view>
+#include <vector>
 
 namespace flexgrid {
 
@@ -14,10 +12,11 @@ class GridAxis;
 
 // Paints the cells of a grid that are in view, and only those: fixed cells with a raised
 // look, the scrolling cells with their grid lines, the selection highlighted and the
-// current cell marked with a focus rectangle.
+// current cell marked with a focus rectangle. Each cell shows one line of its text, cut
+// at the cell's edges.
 class GridPainter {
 public:
-    GridPainter(const FlexGrid& grid, QPainter& painter, QSize area);
+    GridPainter(const FlexGrid& grid, Canvas& canvas, ui::PixelSize area);
 
     void Paint();
 
@@ -30,12 +29,12 @@ private:
     };
     std::vector<Span> InView(const GridAxis& axis, int first, int extent) const;
     void PaintCell(const Span& row, const Span& col);
-    void PaintText(const QRect& cell, const QString& text, int alignment);
+    void PaintText(const ui::PixelRect& cell, std::u16string_view text, int alignment, ui::Rgb color);
     bool IsSelected(int row, int col) const;
 
     const FlexGrid& grid_;
-    QPainter& painter_;
-    QSize area_;
+    Canvas& canvas_;
+    ui::PixelSize area_;
 };
 
 }  // namespace flexgrid

@@ -41,6 +41,12 @@ bool ParseNumber(std::u16string_view word, double& number)
 }
 }  // namespace
 
+bool IsNumeric(std::u16string_view text)
+{
+    double number = 0;
+    return ParseNumber(Trimmed(text), number);
+}
+
 bool CBool(std::u16string_view text)
 {
     const std::u16string_view word = Trimmed(text);

@@ -10,6 +10,10 @@ namespace sys {
 // the type-mismatch run-time error.
 bool CBool(std::u16string_view text);
 
+// Whether the text, white space around it aside, is a decimal number ("12", "-0.5",
+// "1e3").
+bool IsNumeric(std::u16string_view text);
+
 // The runtime's 16-bit integer conversion: a value outside -32768 to 32767 raises the
 // overflow run-time error.
 std::int16_t CInt(std::int32_t value);

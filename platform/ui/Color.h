@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-class QColor;
-
 namespace ui {
 
 // A colour as the program stores it: &H00BBGGRR, or with the high bit set the index of a
@@ -11,21 +9,29 @@ namespace ui {
 using OleColor = std::uint32_t;
 
 inline constexpr OleColor vbWindowBackground = 0x80000005u;
+inline constexpr OleColor vbWindowFrame = 0x80000006u;
 inline constexpr OleColor vbWindowText = 0x80000008u;
-inline constexpr OleColor vbButtonFace = 0x8000000Fu;
-inline constexpr OleColor vbButtonText = 0x80000012u;
+inline constexpr OleColor vbApplicationWorkspace = 0x8000000Cu;
 inline constexpr OleColor vbHighlight = 0x8000000Du;
 inline constexpr OleColor vbHighlightText = 0x8000000Eu;
-inline constexpr OleColor vbApplicationWorkspace = 0x8000000Cu;
-inline constexpr OleColor vbWindowFrame = 0x80000006u;
+inline constexpr OleColor vbButtonFace = 0x8000000Fu;
 inline constexpr OleColor vbButtonShadow = 0x80000010u;
+inline constexpr OleColor vb3DHighlight = 0x80000014u;
+inline constexpr OleColor vbButtonText = 0x80000012u;
 
 constexpr OleColor RGB(int red, int green, int blue)
 {
     return OleColor(red & 0xFF) | OleColor(green & 0xFF) << 8 | OleColor(blue & 0xFF) << 16;
 }
 
-// The colour to paint with: system colours resolved from the application's palette.
-QColor Resolve(OleColor color);
+// A colour to paint with.
+struct Rgb {
+    std::uint8_t Red = 0, Green = 0, Blue = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+// The colour to paint with: a system colour is taken from the platform's palette
+// (a system colour index the platform does not know gives the button face).
+Rgb Resolve(OleColor color);
 
 }  // namespace ui

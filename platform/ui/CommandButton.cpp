@@ -1,29 +1,27 @@
 #include "platform/ui/CommandButton.h"
 
-#include "platform/system/Application.h"
-
-#include <QPushButton>
+#include "platform/ui/Backend.h"
 
 namespace ui {
 
-namespace {
-QPushButton& ButtonOf(const Control& c) { return *static_cast<QPushButton*>(c.Widget()); }
-}  // namespace
-
-CommandButton::CommandButton(Form& form, Container& container, QString name, int index)
-    : Control(form, container, std::move(name), index, new QPushButton)
+CommandButton::CommandButton(Form& form, Container& container, std::u16string name, int index)
+    : Control(form, container, std::move(name), index)
 {
-    ButtonOf(*this).setAutoDefault(false);
-    connect(&ButtonOf(*this), &QPushButton::clicked, this, [this] { sys::RaiseEvent([this] { emit Click(); }); });
+    AttachPeer(backend::MakeCommandButtonPeer(*this, PeerOf(container)));
 }
 
-QString CommandButton::Caption() const { return ButtonOf(*this).text(); }
-void CommandButton::setCaption(const QString& caption) { ButtonOf(*this).setText(caption); }
+void CommandButton::setCaption(const std::u16string& caption)
+{
+    caption_ = caption;
+    PeerAs<CommandButtonPeer>().SetCaption(caption);
+}
 
 void CommandButton::ClickByKey()
 {
+    const WeakRef<Control> self(this);
     SetFocus();
-    sys::RaiseEvent([this] { emit Click(); });
+    if (self)
+        Clicked();
 }
 
 }  // namespace ui

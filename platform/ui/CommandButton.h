@@ -8,14 +8,13 @@ namespace ui {
 // from any control of the form; a click by key first takes the focus, as a mouse click
 // does, so the control that had it sees LostFocus before the Click.
 class CommandButton : public Control {
-    Q_OBJECT
 public:
-    CommandButton(Form& form, Container& container, QString name, int index);
+    CommandButton(Form& form, Container& container, std::u16string name, int index);
 
-    QString TypeName() const override { return QStringLiteral("CommandButton"); }
+    std::u16string TypeName() const override { return u"CommandButton"; }
 
-    QString Caption() const;
-    void setCaption(const QString& caption);
+    const std::u16string& Caption() const { return caption_; }
+    void setCaption(const std::u16string& caption);
     bool Default() const { return default_; }
     void setDefault(bool isDefault) { default_ = isDefault; }
     bool Cancel() const { return cancel_; }
@@ -24,6 +23,7 @@ public:
     void ClickByKey();
 
 private:
+    std::u16string caption_;
     bool default_ = false;
     bool cancel_ = false;
 };

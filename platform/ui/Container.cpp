@@ -1,8 +1,7 @@
 #include "platform/ui/Container.h"
 
 #include "platform/system/RuntimeError.h"
-
-#include <QWidget>
+#include "platform/ui/Peers.h"
 
 namespace ui {
 
@@ -18,12 +17,10 @@ void Container::setScaleMode(short mode)
     scaleMode_ = mode;
 }
 
-QSize Container::ClientSize() const { return ClientWidget()->size(); }
-
 double Container::ClientTwips(Axis axis) const
 {
-    const QSize size = ClientSize();
-    return (axis == Axis::X ? size.width() : size.height()) * TwipsPerPixel;
+    const PixelSize size = ClientPeer().ClientSize();
+    return (axis == Axis::X ? size.Width : size.Height) * TwipsPerPixel;
 }
 
 double Container::ScaleWidth() const { return ClientTwips(Axis::X) / TwipsPerUnitX(); }

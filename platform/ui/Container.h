@@ -2,11 +2,9 @@
 
 #include "platform/ui/Scale.h"
 
-#include <QSize>
-
-class QWidget;
-
 namespace ui {
+
+class ContainerPeer;
 
 // Something controls are placed in: a form or a picture box. It has a scale of its own,
 // in which the Left, Top, Width and Height of the controls inside it are given.
@@ -32,14 +30,8 @@ public:
     double TwipsPerUnitX() const { return TwipsPerUnitOf(scaleMode_, Axis::X); }
     double TwipsPerUnitY() const { return TwipsPerUnitOf(scaleMode_, Axis::Y); }
 
-    // The widget that the controls of this container are children of.
-    virtual QWidget* ClientWidget() const = 0;
-
-protected:
-    // The client area's size in pixels. A container whose client widget is placed by a
-    // layout says it from its own geometry: the layout runs only once the window shows,
-    // and the program asks for ScaleWidth while the form loads.
-    virtual QSize ClientSize() const;
+    // The native area the controls of this container are made in.
+    virtual ContainerPeer& ClientPeer() const = 0;
 
 private:
     double TwipsPerUnitOf(short mode, Axis axis) const;

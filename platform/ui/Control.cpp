@@ -1,42 +1,41 @@
 #include "platform/ui/Control.h"
 
 #include "platform/system/Application.h"
+#include "platform/system/RuntimeError.h"
+#include "platform/system/Text.h"
 #include "platform/ui/Container.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/PictureBox.h"
 
-#include <QFocusEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QWidget>
 #include <cmath>
 
 namespace ui {
 
-Control::Control(Form& form, Container& container, QString name, int index, QWidget* widget)
-    : form_(&form), container_(&container), name_(std::move(name)), index_(index), widget_(widget),
-      widgetAlive_(widget)
+Control::Control(Form& form, Container& container, std::u16string name, int index)
+    : form_(&form), container_(&container), name_(std::move(name)), index_(index), font_(form.FontObject())
 {
-    widget->setParent(container.ClientWidget());
-    widget->setAttribute(Qt::WA_NoMousePropagation);
-    widget->installEventFilter(this);
-    widget->setFocusPolicy(Qt::StrongFocus);
-    font_ = form.FontObject();
-    widget->setFont(ToQFont(font_));
-    PlaceWidget();
-    widget->show();
 }
 
 Control::~Control()
 {
-    // The control may go inside one of its own widget's events: the widget goes later.
-    // Hiding it moves the focus away, and the events that raises belong to nobody now: a
-    // handler would see this control half destroyed.
-    if (Widget()) {
-        widget_->removeEventFilter(this);
-        widget_->hide();
-        widget_->deleteLater();
-    }
+    // WeakRefs read null from here on: the peer going may move the focus, and what that
+    // raises must not reach a control half taken apart.
+    Expire();
+    peer_.reset();
+    Gone();
 }
+
+void Control::AttachPeer(std::unique_ptr<ControlPeer> peer)
+{
+    peer_ = std::move(peer);
+    peer_->SetFont(font_);
+    Place();
+    peer_->SetVisible(visible_);
+}
+
+ContainerPeer& Control::PeerOf(Container& container) { return container.ClientPeer(); }
+
+void Control::RaiseHandlers(const std::function<void()>& call) { sys::RaiseEvent(call); }
 
 int Control::Index() const
 {
@@ -68,30 +67,43 @@ void Control::Move(double left, std::optional<double> top, std::optional<double>
         widthTwips_ = *width * ux;
     if (height)
         heightTwips_ = *height * uy;
-    PlaceWidget();
+    Place();
 }
 
-void Control::PlaceWidget()
+PixelRect Control::Bounds() const
 {
-    if (!Widget())
-        return;
+    // Whole logical pixels: the edges are rounded, so a control that ends where the next
+    // begins in twips does so on the screen too.
     const auto px = [](double twips) { return int(std::lround(twips / TwipsPerPixel)); };
-    widget_->setGeometry(px(leftTwips_), px(topTwips_), px(widthTwips_), px(heightTwips_));
+    const int left = px(leftTwips_);
+    const int top = px(topTwips_);
+    return {left, top, px(leftTwips_ + widthTwips_) - left, px(topTwips_ + heightTwips_) - top};
+}
+
+void Control::Place()
+{
+    peer_->SetBounds(Bounds());
+    BoundsChanged();
 }
 
 void Control::setVisible(bool visible)
 {
     visible_ = visible;
-    if (Widget())
-        widget_->setVisible(visible);
+    peer_->SetVisible(visible);
 }
-
-bool Control::Enabled() const { return Widget() && widget_->isEnabled(); }
 
 void Control::setEnabled(bool enabled)
 {
-    if (Widget())
-        widget_->setEnabled(enabled);
+    enabled_ = enabled;
+    peer_->SetEnabled(enabled);
+}
+
+bool Control::IsShown() const
+{
+    if (!visible_)
+        return false;
+    const auto* box = dynamic_cast<const PictureBox*>(container_);
+    return !box || box->IsShown();
 }
 
 bool Control::TabStop() const
@@ -108,145 +120,95 @@ void Control::setTabStop(bool tabStop)
     tabStop_ = tabStop;
 }
 
-bool Control::TakesTabFocus() const
-{
-    return HasTabStop() && tabStop_ && CanFocus() && Widget() && widget_->isVisibleTo(form_->ClientWidget())
-        && widget_->isEnabled();
-}
+bool Control::TakesTabFocus() const { return HasTabStop() && tabStop_ && CanFocus() && IsShown() && enabled_; }
 
-void Control::setTabIndex(int index)
-{
-    form_->Controls().MoveInTabOrder(*this, index);
-}
+void Control::setTabIndex(int index) { form_->Controls().MoveInTabOrder(*this, index); }
 
 void Control::SetFocus()
 {
-    if (!Widget() || !CanFocus() || !visible_ || !Widget()->isEnabled())
+    if (!CanFocus() || !IsShown() || !enabled_)
         sys::Raise(sys::RuntimeError::InvalidProcedureCall);
-    widget_->setFocus(Qt::OtherFocusReason);
+    peer_->Focus();
 }
 
-bool Control::HasFocus() const { return Widget() && widget_->hasFocus(); }
+bool Control::HasFocus() const { return peer_->HasFocus(); }
 
-void Control::ZOrder(int position)
-{
-    if (!Widget())
-        return;
-    if (position == 0)
-        widget_->raise();
-    else
-        widget_->lower();
-}
+void Control::ZOrder(int position) { peer_->SetZOrder(position == 0); }
 
 void Control::setFont(const Font& font)
 {
     font_ = font;
-    ApplyFont();
-}
-
-void Control::ApplyFont()
-{
-    if (Widget())
-        widget_->setFont(ToQFont(font_));
+    peer_->SetFont(font);
+    FontChanged();
 }
 
 float Control::ScaleXOf(double pixels) const { return float(pixels * TwipsPerPixel / container_->TwipsPerUnitX()); }
 float Control::ScaleYOf(double pixels) const { return float(pixels * TwipsPerPixel / container_->TwipsPerUnitY()); }
 
-bool Control::eventFilter(QObject* watched, QEvent* event)
+bool Control::KeyWentDown(std::int16_t keyCode, std::int16_t shift)
 {
-    if (watched != Widget())
-        return false;
-    return HandleWidgetEvent(event);
-}
-
-namespace {
-// Focus moving between the program's windows and the rest of the desktop, or into a
-// pop-up menu, is not a focus change between controls.
-bool IsControlFocusChange(const QEvent* event)
-{
-    const auto reason = static_cast<const QFocusEvent*>(event)->reason();
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-}  // namespace
-
-bool Control::HandleWidgetEvent(QEvent* event)
-{
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        if (IsControlFocusChange(event))
-            sys::RaiseEvent([this] { emit GotFocus(); });
-        return false;
-    case QEvent::FocusOut:
-        if (IsControlFocusChange(event))
-            sys::RaiseEvent([this] { emit LostFocus(); });
-        return false;
-    case QEvent::KeyPress:
-        return HandleKeyPress(static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease: {
-        std::int16_t code = VirtualKeyCode(static_cast<QKeyEvent*>(event));
-        sys::RaiseEvent([&] { emit KeyUp(code, ShiftState(static_cast<QKeyEvent*>(event))); });
-        return false;
-    }
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        HandleMouse(static_cast<QMouseEvent*>(event));
-        return false;
-    default:
-        return false;
-    }
-}
-
-bool Control::HandleKeyPress(QKeyEvent* event)
-{
-    const QPointer<Control> self(this);
-    std::int16_t code = VirtualKeyCode(event);
-    const std::int16_t shift = ShiftState(event);
-    const bool isTab = code == 9 && !(shift & (vbCtrlMask | vbAltMask));
+    const bool isTab = keyCode == vbKeyTab && !(shift & (vbCtrlMask | vbAltMask));
     // Tab first goes to the next control that takes it; Enter and Escape to the form's
     // default and cancel buttons. Only what nobody else takes reaches this control.
     if (isTab && form_->TabFrom(*this, shift & vbShiftMask))
         return true;
-    if (form_->ClickDefaultOrCancel(*this, code))
+    if (form_->ClickDefaultOrCancel(*this, keyCode))
         return true;
-    const std::int16_t pressed = code;
-    sys::RaiseEvent([&] { emit KeyDown(code, shift); });
-    if (!self || !Widget() || (pressed != 0 && code == 0))
-        return true;
-    std::int16_t ascii = KeyAsciiOf(event);
-    if (ascii != 0) {
-        sys::RaiseEvent([&] { emit KeyPress(ascii); });
-        if (!self || !Widget() || ascii == 0)
-            return true;
-    }
-    // Tab never reaches Qt's own focus chain: where no other control took it, it stays here.
-    return isTab;
+    std::int16_t code = keyCode;
+    Raise(KeyDown, code, shift);
+    return keyCode != 0 && code == 0;
 }
 
-void Control::HandleMouse(QMouseEvent* event)
+void Control::KeyWentUp(std::int16_t keyCode, std::int16_t shift)
 {
-    std::int16_t button = 0;
-    switch (event->button()) {
-    case Qt::LeftButton: button = vbLeftButton; break;
-    case Qt::RightButton: button = vbRightButton; break;
-    case Qt::MiddleButton: button = vbMiddleButton; break;
-    default: break;
-    }
-    std::int16_t shift = 0;
-    if (event->modifiers() & Qt::ShiftModifier)
-        shift |= vbShiftMask;
-    if (event->modifiers() & Qt::ControlModifier)
-        shift |= vbCtrlMask;
-    if (event->modifiers() & Qt::AltModifier)
-        shift |= vbAltMask;
-    const float x = ScaleXOf(event->position().x());
-    const float y = ScaleYOf(event->position().y());
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: sys::RaiseEvent([&] { emit MouseDown(button, shift, x, y); }); break;
-    case QEvent::MouseButtonRelease: sys::RaiseEvent([&] { emit MouseUp(button, shift, x, y); }); break;
-    default: sys::RaiseEvent([&] { emit DblClick(); }); break;
-    }
+    std::int16_t code = keyCode;
+    Raise(KeyUp, code, shift);
 }
+
+std::u16string Control::CharactersTyped(std::u16string_view units)
+{
+    const WeakRef<Control> self(this);
+    std::u16string typed;
+    bool halfRefused = false;
+    for (const char16_t unit : units) {
+        std::int16_t ascii = std::int16_t(unit);
+        Raise(KeyPress, ascii);
+        if (!self)
+            return {};
+        if (ascii == 0)
+            halfRefused = halfRefused || sys::IsHighSurrogate(unit) || sys::IsLowSurrogate(unit);
+        else
+            typed += char16_t(ascii);
+    }
+    if (halfRefused)
+        return {};
+    // Whatever the handlers made of the units, no half of a character gets through alone.
+    std::u16string whole;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        const char16_t c = typed[i];
+        if (sys::IsHighSurrogate(c) && i + 1 < typed.size() && sys::IsLowSurrogate(typed[i + 1])) {
+            whole += c;
+            whole += typed[++i];
+        } else if (!sys::IsHighSurrogate(c) && !sys::IsLowSurrogate(c)) {
+            whole += c;
+        }
+    }
+    return whole;
+}
+
+void Control::MouseWentDown(std::int16_t button, std::int16_t shift, double x, double y)
+{
+    Raise(MouseDown, button, shift, ScaleXOf(x), ScaleYOf(y));
+}
+
+void Control::MouseWentUp(std::int16_t button, std::int16_t shift, double x, double y)
+{
+    Raise(MouseUp, button, shift, ScaleXOf(x), ScaleYOf(y));
+}
+
+void Control::DoubleClicked() { Raise(DblClick); }
+void Control::FocusArrived() { Raise(GotFocus); }
+void Control::FocusLeft() { Raise(LostFocus); }
+void Control::Clicked() { Raise(Click); }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include "platform/ui/FormObject.h"
 
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -11,12 +12,12 @@ class Control;
 // Several controls of a form that share one name, told apart by their Index. A look-up of
 // that name in the form's Controls gives this object, whose runtime type name is "Object".
 class ControlArray : public FormObject {
-    Q_OBJECT
 public:
-    explicit ControlArray(QString name) : name_(std::move(name)) {}
+    explicit ControlArray(std::u16string name) : name_(std::move(name)) {}
+    ~ControlArray() override { Expire(); }
 
-    QString TypeName() const override { return QStringLiteral("Object"); }
-    QString Name() const { return name_; }
+    std::u16string TypeName() const override { return u"Object"; }
+    const std::u16string& Name() const { return name_; }
 
     // The member with that Index; a run-time error when there is none.
     Control& Item(int index) const;
@@ -26,7 +27,7 @@ public:
 
 private:
     friend class ControlCollection;
-    QString name_;
+    std::u16string name_;
     std::vector<Control*> members_;  // in Index order
 };
 

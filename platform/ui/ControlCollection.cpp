@@ -1,6 +1,7 @@
 #include "platform/ui/ControlCollection.h"
 
 #include "platform/system/RuntimeError.h"
+#include "platform/system/Text.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Image.h"
@@ -15,58 +16,68 @@
 namespace ui {
 
 namespace {
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SameName(const std::u16string& a, const std::u16string& b) { return sys::EqualsIgnoringAsciiCase(a, b); }
+
+// Children first: a picture box's native window holds those of the controls inside it.
+void DestroyInReverse(std::vector<std::unique_ptr<Control>>& controls)
+{
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+        it->reset();
+}
 }  // namespace
 
 ControlCollection::~ControlCollection()
 {
-    // Children first: a picture box's widget owns the widgets of the controls inside it.
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-        it->reset();
+    std::vector<std::unique_ptr<Control>> going = std::move(controls_);
+    controls_.clear();
+    order_.clear();
+    tabOrder_.clear();
+    arrays_.clear();
+    DestroyInReverse(going);
 }
 
-Control& ControlCollection::Add(const QString& kind, const QString& name, Container* container, int index)
+Control& ControlCollection::Add(const std::u16string& kind, const std::u16string& name, Container* container,
+                                int index)
 {
-    const QString k = kind.toLower();
-    if (k == QLatin1String("vb.textbox"))
+    const auto is = [&kind](std::u16string_view k) { return sys::EqualsIgnoringAsciiCase(kind, k); };
+    if (is(u"VB.TextBox"))
         return Add<TextBox>(name, container, index);
-    if (k == QLatin1String("vb.label"))
+    if (is(u"VB.Label"))
         return Add<Label>(name, container, index);
-    if (k == QLatin1String("vb.commandbutton"))
+    if (is(u"VB.CommandButton"))
         return Add<CommandButton>(name, container, index);
-    if (k == QLatin1String("vb.image"))
+    if (is(u"VB.Image"))
         return Add<Image>(name, container, index);
-    if (k == QLatin1String("vb.picturebox"))
+    if (is(u"VB.PictureBox"))
         return Add<PictureBox>(name, container, index);
-    if (k == QLatin1String("vb.optionbutton"))
+    if (is(u"VB.OptionButton"))
         return Add<OptionButton>(name, container, index);
-    sys::Raise(sys::RuntimeError::InvalidProcedureCall, QStringLiteral("Invalid class string: %1").arg(kind));
+    sys::Raise(sys::RuntimeError::InvalidProcedureCall, u"Invalid class string: " + kind);
 }
 
-void ControlCollection::Reserve(const QString& name, int index) const
+void ControlCollection::Reserve(const std::u16string& name, int index) const
 {
-    if (name.isEmpty())
+    if (name.empty())
         sys::Raise(sys::RuntimeError::InvalidProcedureCall);
     const FormObject* existing = Find(name);
     if (!existing)
         return;
-    const auto* array = qobject_cast<const ControlArray*>(existing);
+    const auto* array = dynamic_cast<const ControlArray*>(existing);
     const bool indexFree = array && index >= 0
-        && std::none_of(array->members_.begin(), array->members_.end(), [index](Control* c) { return c->Index() == index; });
+        && std::none_of(array->members_.begin(), array->members_.end(),
+                        [index](Control* c) { return c->Index() == index; });
     if (!indexFree)
-        sys::Raise(sys::RuntimeError::NameInUse, QStringLiteral("There is already a control with the name '%1'").arg(name));
+        sys::Raise(sys::RuntimeError::NameInUse, u"There is already a control with the name '" + name + u"'");
 }
 
-Container& ControlCollection::ContainerOrForm(Container* container) const
-{
-    return container ? *container : form_;
-}
+Container& ControlCollection::ContainerOrForm(Container* container) const { return container ? *container : form_; }
 
 void ControlCollection::Adopt(std::unique_ptr<Control> control)
 {
     Control* c = control.get();
     if (c->IsArrayMember()) {
-        auto it = std::find_if(arrays_.begin(), arrays_.end(), [c](const auto& a) { return SameName(a->Name(), c->Name()); });
+        auto it = std::find_if(arrays_.begin(), arrays_.end(),
+                               [c](const auto& a) { return SameName(a->Name(), c->Name()); });
         if (it == arrays_.end())
             it = arrays_.insert(arrays_.end(), std::make_unique<ControlArray>(c->Name()));
         auto& members = (*it)->members_;
@@ -80,7 +91,7 @@ void ControlCollection::Adopt(std::unique_ptr<Control> control)
     Renumber();
 }
 
-FormObject* ControlCollection::Find(const QString& name) const
+FormObject* ControlCollection::Find(const std::u16string& name) const
 {
     for (const auto& array : arrays_)
         if (SameName(array->Name(), name))
@@ -91,20 +102,20 @@ FormObject* ControlCollection::Find(const QString& name) const
     return nullptr;
 }
 
-FormObject& ControlCollection::Item(const QString& name) const
+FormObject& ControlCollection::Item(const std::u16string& name) const
 {
     FormObject* found = Find(name);
     if (!found)
-        sys::Raise(sys::RuntimeError::ControlNotFound, QStringLiteral("Control '%1' not found").arg(name));
+        sys::Raise(sys::RuntimeError::ControlNotFound, u"Control '" + name + u"' not found");
     return *found;
 }
 
-void ControlCollection::Remove(const QString& name)
+void ControlCollection::Remove(const std::u16string& name)
 {
     if (!Find(name))
-        sys::Raise(sys::RuntimeError::ControlNotFound, QStringLiteral("Control '%1' not found").arg(name));
-    // A picture box goes with the controls inside it: their widgets are its widget's
-    // children, and they would be left with a container that no longer exists.
+        sys::Raise(sys::RuntimeError::ControlNotFound, u"Control '" + name + u"' not found");
+    // A picture box goes with the controls inside it: they would be left with a container
+    // that no longer exists.
     std::vector<Control*> going;
     std::copy_if(order_.begin(), order_.end(), std::back_inserter(going),
                  [&name](Control* c) { return SameName(c->Name(), name); });
@@ -120,8 +131,13 @@ void ControlCollection::Remove(const QString& name)
     for (auto& array : arrays_)
         std::erase_if(array->members_, isGoing);
     std::erase_if(arrays_, [](const auto& a) { return a->members_.empty(); });
-    std::erase_if(controls_, [&isGoing](const auto& c) { return isGoing(c.get()); });
+    std::vector<std::unique_ptr<Control>> owned;
+    for (auto& c : controls_)
+        if (isGoing(c.get()))
+            owned.push_back(std::move(c));
+    std::erase(controls_, nullptr);
     Renumber();
+    DestroyInReverse(owned);
 }
 
 void ControlCollection::MoveInTabOrder(Control& control, int index)
@@ -129,7 +145,8 @@ void ControlCollection::MoveInTabOrder(Control& control, int index)
     if (index < 0)
         sys::Raise(sys::RuntimeError::InvalidProcedureCall);
     std::erase(tabOrder_, &control);
-    tabOrder_.insert(tabOrder_.begin() + std::min<std::size_t>(std::size_t(index), tabOrder_.size()), &control);
+    tabOrder_.insert(tabOrder_.begin() + std::ptrdiff_t(std::min<std::size_t>(std::size_t(index), tabOrder_.size())),
+                     &control);
     Renumber();
 }
 

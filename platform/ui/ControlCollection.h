@@ -4,8 +4,8 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/ControlArray.h"
 
-#include <QString>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ui {
@@ -26,11 +26,12 @@ public:
     // placed in the container (the form itself when none is given). A name that the form
     // already uses is a run-time error; an index of 0 or more makes the control a member
     // of the control array of that name instead.
-    Control& Add(const QString& kind, const QString& name, Container* container = nullptr, int index = -1);
+    Control& Add(const std::u16string& kind, const std::u16string& name, Container* container = nullptr,
+                 int index = -1);
 
     // The same for any kind of control, by its C++ type.
     template <class Kind>
-    Kind& Add(const QString& name, Container* container = nullptr, int index = -1)
+    Kind& Add(const std::u16string& name, Container* container = nullptr, int index = -1)
     {
         Reserve(name, index);
         auto control = std::make_unique<Kind>(form_, ContainerOrForm(container), name, index);
@@ -41,15 +42,17 @@ public:
 
     // The control of that name, or the control array when several controls share it.
     // A run-time error when the form has none.
-    FormObject& Item(const QString& name) const;
+    FormObject& Item(const std::u16string& name) const;
     // The same without an error: nullptr when the form has no control of that name.
-    FormObject* Find(const QString& name) const;
+    FormObject* Find(const std::u16string& name) const;
 
     // Removes the control of that name (every member, for a control array), and with a
-    // picture box the controls inside it.
-    void Remove(const QString& name);
+    // picture box the controls inside it. The collection is whole again before any
+    // control goes, so what their going raises (another control getting the focus)
+    // finds it in order.
+    void Remove(const std::u16string& name);
 
-    int Count() const { return int(controls_.size()); }
+    int Count() const { return int(order_.size()); }
     // The controls in a stable order: the order they were added in.
     const std::vector<Control*>& All() const { return order_; }
     auto begin() const { return order_.begin(); }
@@ -60,7 +63,7 @@ public:
     void MoveInTabOrder(Control& control, int index);
 
 private:
-    void Reserve(const QString& name, int index) const;
+    void Reserve(const std::u16string& name, int index) const;
     Container& ContainerOrForm(Container* container) const;
     void Adopt(std::unique_ptr<Control> control);
     void Renumber();

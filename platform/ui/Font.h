@@ -1,25 +1,18 @@
 #pragma once
 
-#include <QString>
-
-class QFont;
+#include <string>
 
 namespace ui {
 
-// A font as the program sets it on forms and controls.
+// A font as the program sets it on forms and controls; the default is the classic
+// runtime's, MS Sans Serif of 8.25 points.
 struct Font {
-    QString Name = QStringLiteral("MS Sans Serif");
+    std::u16string Name = u"MS Sans Serif";
     double Size = 8.25;  // points
     bool Bold = false;
     bool Italic = false;
 
     bool operator==(const Font&) const = default;
 };
-
-QFont ToQFont(const Font& font);
-
-// Makes the Windows font look-alikes (Tahoma, MS Sans Serif) known to the application;
-// they live in a folder that fontconfig does not scan by itself.
-void RegisterPlatformFonts();
 
 }  // namespace ui

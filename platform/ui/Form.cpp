@@ -1,93 +1,67 @@
 #include "platform/ui/Form.h"
 
 #include "platform/system/Application.h"
+#include "platform/ui/Backend.h"
 #include "platform/ui/CommandButton.h"
 
-#include <QCloseEvent>
-#include <QEventLoop>
-#include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
-#include <QScreen>
-#include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace ui {
 
-// The top-level window of a form: closing it by its title-bar button unloads the form.
-class FormWidget : public QWidget {
-public:
-    explicit FormWidget(Form& form)
-        : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-          form_(form)
-    {
-    }
-
-protected:
-    void closeEvent(QCloseEvent* event) override
-    {
-        event->ignore();
-        form_.Unload();
-    }
-
-private:
-    Form& form_;
-};
-
-Form::Form() : widget_(std::make_unique<FormWidget>(*this)), controls_(*this)
+namespace {
+std::vector<Form*>& Forms()
 {
-    RegisterPlatformFonts();
-    widget_->setFont(ToQFont(font_));
+    static std::vector<Form*> forms;
+    return forms;
+}
+}  // namespace
+
+Form::Form() : peer_(backend::MakeFormPeer(*this)), controls_(*this)
+{
+    Forms().push_back(this);
 }
 
 Form::~Form()
 {
-    widget_->hide();
+    Expire();
+    std::erase(Forms(), this);
+    peer_->Hide();
 }
 
-QString Form::Caption() const { return widget_->windowTitle(); }
-void Form::setCaption(const QString& caption) { widget_->setWindowTitle(caption); }
+Form* Form::FromHandle(std::uint32_t hWnd)
+{
+    for (Form* form : Forms())
+        if (form->hWnd() == hWnd)
+            return form;
+    return nullptr;
+}
+
+void Form::setCaption(const std::u16string& caption)
+{
+    caption_ = caption;
+    peer_->SetCaption(caption);
+}
 
 void Form::setClientSize(double widthTwips, double heightTwips)
 {
-    widget_->setFixedSize(int(std::lround(widthTwips / TwipsPerPixel)), int(std::lround(heightTwips / TwipsPerPixel)));
+    peer_->SetClientSize({int(std::lround(widthTwips / TwipsPerPixel)), int(std::lround(heightTwips / TwipsPerPixel))});
 }
 
-void Form::setIcon(const QStringList& resourcePaths)
+void Form::setIcon(const std::u16string& name) { peer_->SetIcon(name); }
+
+double Form::TextWidth(std::u16string_view text) const
 {
-    QIcon icon;
-    for (const QString& path : resourcePaths)
-        icon.addFile(path);
-    if (resourcePaths.isEmpty()) {
-        // An empty icon would let the window show the program's icon: a clear picture
-        // shows none.
-        QPixmap clear(16, 16);
-        clear.fill(Qt::transparent);
-        icon.addPixmap(clear);
-    }
-    widget_->setWindowIcon(icon);
+    return backend::TextWidth(font_, text) * TwipsPerPixel / TwipsPerUnitX();
 }
 
-void Form::setFont(const Font& font)
+std::uint32_t Form::hWnd() const { return peer_->Handle(); }
+
+bool Form::Load()
 {
-    font_ = font;
-    widget_->setFont(ToQFont(font));
-}
-
-double Form::TextWidth(const QString& text) const
-{
-    const double pixels = QFontMetricsF(ToQFont(font_)).horizontalAdvance(text);
-    return pixels * TwipsPerPixel / TwipsPerUnitX();
-}
-
-std::uint32_t Form::hWnd() const { return std::uint32_t(widget_->winId()); }
-
-QWidget* Form::ClientWidget() const { return widget_.get(); }
-
-void Form::Load()
-{
+    if (loaded_)
+        return true;
     // A run-time error in Form_Load is reported, and the form stays unloaded: it never shows.
     loaded_ = true;
     try {
@@ -96,26 +70,26 @@ void Form::Load()
         loaded_ = false;
         sys::App().ReportError(error);
     }
+    return loaded_;
+}
+
+void Form::Show()
+{
+    if (Load())
+        peer_->Show();
 }
 
 void Form::ShowModal()
 {
+    if (!Load())
+        return;
+    peer_->Show();
+    // Form_Load may have unloaded the form already (its handler ended the program, say).
     if (!loaded_)
-        Load();
-    if (!loaded_)
-        return;  // unloaded while loading
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        widget_->move(area.center() - QPoint(widget_->width() / 2, widget_->height() / 2));
-    }
-    widget_->setWindowModality(Qt::ApplicationModal);
-    widget_->show();
-    widget_->activateWindow();
-    widget_->raise();
-    QEventLoop loop;
-    connect(this, &Form::Unloaded, &loop, &QEventLoop::quit);
-    if (loaded_)
-        loop.exec();
+        return;
+    modal_ = true;
+    peer_->RunModalLoop();
+    modal_ = false;
 }
 
 void Form::Unload()
@@ -124,13 +98,17 @@ void Form::Unload()
         return;
     std::int16_t cancel = 0;
     unloading_ = true;
+    const WeakRef<Form> self(this);
     sys::RaiseEvent([&] { Form_Unload(cancel); });
+    if (!self)
+        return;
     unloading_ = false;
     if (cancel)
         return;
     loaded_ = false;
-    widget_->hide();
-    emit Unloaded();
+    peer_->Hide();
+    if (modal_)
+        peer_->EndModalLoop();
 }
 
 bool Form::TabFrom(Control& from, bool backward)
@@ -154,8 +132,8 @@ bool Form::TabFrom(Control& from, bool backward)
 CommandButton* Form::DefaultOrCancelButton(bool defaultButton) const
 {
     for (Control* c : controls_) {
-        auto* button = qobject_cast<CommandButton*>(c);
-        if (button && (defaultButton ? button->Default() : button->Cancel()) && button->Visible() && button->Enabled())
+        auto* button = dynamic_cast<CommandButton*>(c);
+        if (button && (defaultButton ? button->Default() : button->Cancel()) && button->IsShown() && button->Enabled())
             return button;
     }
     return nullptr;
@@ -163,11 +141,12 @@ CommandButton* Form::DefaultOrCancelButton(bool defaultButton) const
 
 bool Form::ClickDefaultOrCancel(Control& from, std::int16_t keyCode)
 {
-    if (keyCode != 13 && keyCode != 27)
+    if (keyCode != vbKeyReturn && keyCode != vbKeyEscape)
         return false;
     // Enter on a command button clicks that button; elsewhere it clicks the default one.
-    auto* focusedButton = qobject_cast<CommandButton*>(&from);
-    CommandButton* button = keyCode == 13 && focusedButton ? focusedButton : DefaultOrCancelButton(keyCode == 13);
+    auto* focusedButton = dynamic_cast<CommandButton*>(&from);
+    CommandButton* button =
+        keyCode == vbKeyReturn && focusedButton ? focusedButton : DefaultOrCancelButton(keyCode == vbKeyReturn);
     if (!button)
         return false;
     button->ClickByKey();

@@ -3,42 +3,37 @@
 #include "platform/ui/Container.h"
 #include "platform/ui/ControlCollection.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Peers.h"
+#include "platform/ui/WeakRef.h"
 
-#include <QObject>
-#include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <memory>
-
-class QWidget;
+#include <string>
 
 namespace ui {
 
 class CommandButton;
-class FormWidget;
 
 // A window of the program. A form class lays out its controls in its constructor (its
-// design) and handles Form_Load and Form_Unload; Show runs it modally. Every window of
-// this program has the fixed tool-window frame: a small title bar whose only button is
-// the close button, not resizable, not in the taskbar, centred on the screen.
-class Form : public QObject, public Container {
-    Q_OBJECT
+// design) and handles Form_Load and Form_Unload; ShowModal runs it. Every window of this
+// program has the fixed tool-window frame: a small title bar whose only button is the
+// close button, not resizable, not in the taskbar, centred on the screen.
+class Form : public Container, public Trackable {
 public:
     Form();
     ~Form() override;
 
-    QString Caption() const;
-    void setCaption(const QString& caption);
+    const std::u16string& Caption() const { return caption_; }
+    void setCaption(const std::u16string& caption);
     // The client area's size in twips.
     void setClientSize(double widthTwips, double heightTwips);
-    // The window icon, from the resource paths of its sizes (a 32 by 32 and a 16 by 16
-    // picture, so the title bar need not shrink the large one); none shows no icon.
-    void setIcon(const QStringList& resourcePaths);
+    // The window icon: the named icon of the program's resources; empty shows none.
+    void setIcon(const std::u16string& name);
 
-    Font FontObject() const { return font_; }
-    void setFont(const Font& font);
+    const Font& FontObject() const { return font_; }
+    void setFont(const Font& font) { font_ = font; }
     // The width of a text in the form's font, in the form's scale.
-    double TextWidth(const QString& text) const;
+    double TextWidth(std::u16string_view text) const;
 
     ControlCollection& Controls() { return controls_; }
     const ControlCollection& Controls() const { return controls_; }
@@ -47,36 +42,47 @@ public:
     std::uint32_t hWnd() const;
 
     // Loads the form (Form_Load) if it is not loaded, shows it, and returns only when it
-    // has been unloaded. A run-time error in Form_Load is reported before anything shows.
+    // has been unloaded. A run-time error in Form_Load is reported, and the form never
+    // shows.
     void ShowModal();
+    // Loads the form if it is not loaded and shows it without waiting: a test's way to
+    // see a window while it drives it.
+    void Show();
     // Raises Form_Unload; unless the handler cancels, the window closes and ShowModal returns.
     void Unload();
     bool IsLoaded() const { return loaded_; }
 
-    QWidget* ClientWidget() const override;
+    ContainerPeer& ClientPeer() const override { return *peer_; }
+    FormPeer& Peer() const { return *peer_; }
 
     // Keyboard services for the controls: Tab to the next control that takes it, and
     // Enter or Escape to the default or cancel button. Each returns whether it acted.
     bool TabFrom(Control& from, bool backward);
     bool ClickDefaultOrCancel(Control& from, std::int16_t keyCode);
 
-signals:
-    void Unloaded();
+    // For the backend: the user asked to close the window (its close button, or the
+    // system's close command).
+    void CloseRequested() { Unload(); }
+
+    // The loaded form whose window has that handle; nullptr when there is none.
+    static Form* FromHandle(std::uint32_t hWnd);
 
 protected:
     virtual void Form_Load() {}
     virtual void Form_Unload(std::int16_t& Cancel) { (void)Cancel; }
 
 private:
-    friend class FormWidget;
-    void Load();
+    bool Load();
     CommandButton* DefaultOrCancelButton(bool defaultButton) const;
 
-    std::unique_ptr<FormWidget> widget_;
-    ControlCollection controls_;
+    std::unique_ptr<FormPeer> peer_;
+    std::u16string caption_;
     Font font_;
     bool loaded_ = false;
     bool unloading_ = false;
+    bool modal_ = false;
+    // Last: the controls go before the window that holds them.
+    ControlCollection controls_;
 };
 
 }  // namespace ui

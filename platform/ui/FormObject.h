@@ -1,19 +1,19 @@
 #pragma once
 
-#include <QObject>
-#include <QString>
+#include "platform/ui/WeakRef.h"
+
+#include <string>
 
 namespace ui {
 
 // What a look-up in a form's Controls collection can give: a control, or a control array.
-class FormObject : public QObject {
-    Q_OBJECT
+class FormObject : public Trackable {
 public:
-    using QObject::QObject;
+    virtual ~FormObject() = default;
 
     // The runtime type name of the object: "TextBox", "Label", ... and "Object" for a
     // control array.
-    virtual QString TypeName() const = 0;
+    virtual std::u16string TypeName() const = 0;
 };
 
 }  // namespace ui

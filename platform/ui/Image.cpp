@@ -1,31 +1,21 @@
 #include "platform/ui/Image.h"
 
 #include "platform/system/RuntimeError.h"
-
-#include <QLabel>
-#include <QPixmap>
+#include "platform/ui/Backend.h"
 
 namespace ui {
 
-namespace {
-QLabel& LabelOf(const Control& c) { return *static_cast<QLabel*>(c.Widget()); }
-}  // namespace
-
-Image::Image(Form& form, Container& container, QString name, int index)
-    : Control(form, container, std::move(name), index, new QLabel)
+Image::Image(Form& form, Container& container, std::u16string name, int index)
+    : Control(form, container, std::move(name), index)
 {
-    LabelOf(*this).setFocusPolicy(Qt::NoFocus);
-    LabelOf(*this).setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LabelOf(*this).setScaledContents(false);
+    AttachPeer(backend::MakeImagePeer(*this, PeerOf(container)));
 }
 
-void Image::setPicture(const QString& resourcePath)
+void Image::setPicture(const std::u16string& name)
 {
-    const QPixmap pixmap(resourcePath);
-    if (pixmap.isNull())
-        sys::Raise(481, QStringLiteral("Invalid picture: %1").arg(resourcePath));
-    picture_ = resourcePath;
-    LabelOf(*this).setPixmap(pixmap);
+    if (!PeerAs<ImagePeer>().SetPicture(name))
+        sys::Raise(sys::RuntimeError::InvalidPicture, u"Invalid picture: " + name);
+    picture_ = name;
 }
 
 }  // namespace ui

@@ -1,47 +1,35 @@
 #include "platform/ui/Label.h"
 
 #include "platform/system/RuntimeError.h"
-
-#include <QLabel>
+#include "platform/ui/Backend.h"
 
 namespace ui {
 
-namespace {
-QLabel& LabelOf(const Control& c) { return *static_cast<QLabel*>(c.Widget()); }
-}  // namespace
-
-Label::Label(Form& form, Container& container, QString name, int index)
-    : Control(form, container, std::move(name), index, new QLabel)
+Label::Label(Form& form, Container& container, std::u16string name, int index)
+    : Control(form, container, std::move(name), index)
 {
-    QLabel& label = LabelOf(*this);
-    label.setWordWrap(true);
-    label.setFocusPolicy(Qt::NoFocus);
-    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    AttachPeer(backend::MakeLabelPeer(*this, PeerOf(container)));
+    PeerAs<LabelPeer>().SetForeColor(Resolve(foreColor_));
 }
 
-QString Label::Caption() const { return LabelOf(*this).text(); }
-
-void Label::setCaption(const QString& caption)
+void Label::setCaption(const std::u16string& caption)
 {
-    LabelOf(*this).setTextFormat(Qt::PlainText);
-    LabelOf(*this).setText(caption);
+    caption_ = caption;
+    PeerAs<LabelPeer>().SetCaption(caption);
 }
 
 void Label::setAlignment(short alignment)
 {
-    static constexpr Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     if (alignment < 0 || alignment > 2)
         sys::Raise(sys::RuntimeError::InvalidPropertyValue);
     alignment_ = alignment;
-    LabelOf(*this).setAlignment(horizontal[alignment] | Qt::AlignTop);
+    PeerAs<LabelPeer>().SetAlignment(alignment);
 }
 
 void Label::setForeColor(OleColor color)
 {
     foreColor_ = color;
-    QPalette palette = LabelOf(*this).palette();
-    palette.setColor(QPalette::WindowText, Resolve(color));
-    LabelOf(*this).setPalette(palette);
+    PeerAs<LabelPeer>().SetForeColor(Resolve(color));
 }
 
 }  // namespace ui

@@ -7,15 +7,14 @@ namespace ui {
 
 // A label: text that wraps within its width. It takes no focus and has no tab stop.
 class Label : public Control {
-    Q_OBJECT
 public:
-    Label(Form& form, Container& container, QString name, int index);
+    Label(Form& form, Container& container, std::u16string name, int index);
 
-    QString TypeName() const override { return QStringLiteral("Label"); }
+    std::u16string TypeName() const override { return u"Label"; }
     bool CanFocus() const override { return false; }
 
-    QString Caption() const;
-    void setCaption(const QString& caption);
+    const std::u16string& Caption() const { return caption_; }
+    void setCaption(const std::u16string& caption);
     short Alignment() const { return alignment_; }
     void setAlignment(short alignment);  // 0 left, 1 right, 2 centre
     OleColor ForeColor() const { return foreColor_; }
@@ -25,6 +24,7 @@ protected:
     bool HasTabStop() const override { return false; }
 
 private:
+    std::u16string caption_;
     short alignment_ = 0;
     OleColor foreColor_ = vbButtonText;
 };

@@ -1,24 +1,22 @@
 #include "platform/ui/OptionButton.h"
 
-#include "platform/system/Application.h"
-
-#include <QRadioButton>
+#include "platform/ui/Backend.h"
 
 namespace ui {
 
-namespace {
-QRadioButton& RadioOf(const Control& c) { return *static_cast<QRadioButton*>(c.Widget()); }
-}  // namespace
-
-OptionButton::OptionButton(Form& form, Container& container, QString name, int index)
-    : Control(form, container, std::move(name), index, new QRadioButton)
+OptionButton::OptionButton(Form& form, Container& container, std::u16string name, int index)
+    : Control(form, container, std::move(name), index)
 {
-    connect(&RadioOf(*this), &QRadioButton::clicked, this, [this] { sys::RaiseEvent([this] { emit Click(); }); });
+    AttachPeer(backend::MakeOptionButtonPeer(*this, PeerOf(container)));
 }
 
-QString OptionButton::Caption() const { return RadioOf(*this).text(); }
-void OptionButton::setCaption(const QString& caption) { RadioOf(*this).setText(caption); }
-bool OptionButton::Value() const { return RadioOf(*this).isChecked(); }
-void OptionButton::setValue(bool value) { RadioOf(*this).setChecked(value); }
+void OptionButton::setCaption(const std::u16string& caption)
+{
+    caption_ = caption;
+    PeerAs<OptionButtonPeer>().SetCaption(caption);
+}
+
+bool OptionButton::Value() const { return PeerAs<OptionButtonPeer>().Value(); }
+void OptionButton::setValue(bool value) { PeerAs<OptionButtonPeer>().SetValue(value); }
 
 }  // namespace ui

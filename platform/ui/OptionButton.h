@@ -6,16 +6,18 @@ namespace ui {
 
 // An option (radio) button.
 class OptionButton : public Control {
-    Q_OBJECT
 public:
-    OptionButton(Form& form, Container& container, QString name, int index);
+    OptionButton(Form& form, Container& container, std::u16string name, int index);
 
-    QString TypeName() const override { return QStringLiteral("OptionButton"); }
+    std::u16string TypeName() const override { return u"OptionButton"; }
 
-    QString Caption() const;
-    void setCaption(const QString& caption);
+    const std::u16string& Caption() const { return caption_; }
+    void setCaption(const std::u16string& caption);
     bool Value() const;
     void setValue(bool value);
+
+private:
+    std::u16string caption_;
 };
 
 }  // namespace ui

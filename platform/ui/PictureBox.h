@@ -9,26 +9,21 @@ namespace ui {
 // A picture box used as a container: controls placed in it are positioned in its own
 // scale, relative to its client area (inside its border).
 class PictureBox : public Control, public Container {
-    Q_OBJECT
 public:
-    PictureBox(Form& form, Container& container, QString name, int index);
+    PictureBox(Form& form, Container& container, std::u16string name, int index);
 
-    QString TypeName() const override { return QStringLiteral("PictureBox"); }
+    std::u16string TypeName() const override { return u"PictureBox"; }
 
     short BorderStyle() const { return borderStyle_; }
     void setBorderStyle(short style);  // 0 none, 1 fixed single
     OleColor BackColor() const { return backColor_; }
     void setBackColor(OleColor color);
 
-    QWidget* ClientWidget() const override;
-
-protected:
-    QSize ClientSize() const override;
+    ContainerPeer& ClientPeer() const override { return PeerAs<PictureBoxPeer>(); }
 
 private:
     short borderStyle_ = 1;
     OleColor backColor_ = vbButtonFace;
-    QWidget* client_;
 };
 
 }  // namespace ui

@@ -1,56 +1,51 @@
 #include "platform/ui/TextBox.h"
 
-#include "platform/system/Application.h"
-#include "platform/ui/EditWidget.h"
+#include "platform/system/RuntimeError.h"
+#include "platform/system/Text.h"
+#include "platform/ui/Backend.h"
 
 #include <algorithm>
 
 namespace ui {
 
-TextBox::TextBox(Form& form, Container& container, QString name, int index)
-    : Control(form, container, std::move(name), index, new EditWidget)
+TextBox::TextBox(Form& form, Container& container, std::u16string name, int index)
+    : Control(form, container, std::move(name), index)
 {
-    connect(&Edit(), &QLineEdit::textChanged, this, [this] { sys::RaiseEvent([this] { emit Change(); }); });
-    setBackColor(backColor_);
+    AttachPeer(backend::MakeTextBoxPeer(*this, PeerOf(container)));
+    PeerAs<TextBoxPeer>().SetBorder(borderStyle_ == 1);
+    PeerAs<TextBoxPeer>().SetBackColor(Resolve(backColor_));
 }
 
-EditWidget& TextBox::Edit() const { return *static_cast<EditWidget*>(Widget()); }
+std::u16string TextBox::Text() const { return PeerAs<TextBoxPeer>().Text(); }
+void TextBox::setText(const std::u16string& text) { PeerAs<TextBoxPeer>().SetText(text); }
 
-QString TextBox::Text() const { return Edit().text(); }
-void TextBox::setText(const QString& text) { Edit().setText(text); }
-
-int TextBox::SelStart() const
-{
-    const EditWidget& e = Edit();
-    return e.hasSelectedText() ? e.selectionStart() : e.cursorPosition();
-}
+int TextBox::SelStart() const { return PeerAs<TextBoxPeer>().SelectionStart(); }
 
 void TextBox::setSelStart(int start)
 {
     if (start < 0)
         sys::Raise(sys::RuntimeError::InvalidPropertyValue);
-    Edit().setCursorPosition(std::min(start, int(Text().size())));
+    PeerAs<TextBoxPeer>().SetSelection(std::min(start, int(Text().size())), 0);
 }
 
-int TextBox::SelLength() const { return int(Edit().selectedText().size()); }
+int TextBox::SelLength() const { return PeerAs<TextBoxPeer>().SelectionLength(); }
 
 void TextBox::setSelLength(int length)
 {
     if (length < 0)
         sys::Raise(sys::RuntimeError::InvalidPropertyValue);
     const int start = SelStart();
-    Edit().setSelection(start, std::min(length, int(Text().size()) - start));
+    PeerAs<TextBoxPeer>().SetSelection(start, std::min(length, int(Text().size()) - start));
 }
 
-QString TextBox::SelText() const { return Edit().selectedText(); }
-
-int TextBox::MaxLength() const { return Edit().Limit(); }
+std::u16string TextBox::SelText() const { return Text().substr(std::size_t(SelStart()), std::size_t(SelLength())); }
 
 void TextBox::setMaxLength(int length)
 {
     if (length < 0)
         sys::Raise(sys::RuntimeError::InvalidPropertyValue);
-    Edit().setLimit(length);
+    maxLength_ = length;
+    PeerAs<TextBoxPeer>().SetTypingLimit(length);
 }
 
 void TextBox::setBorderStyle(short style)
@@ -58,15 +53,41 @@ void TextBox::setBorderStyle(short style)
     if (style != 0 && style != 1)
         sys::Raise(sys::RuntimeError::InvalidPropertyValue);
     borderStyle_ = style;
-    Edit().setFrame(style == 1);
+    PeerAs<TextBoxPeer>().SetBorder(style == 1);
 }
 
 void TextBox::setBackColor(OleColor color)
 {
     backColor_ = color;
-    QPalette palette = Edit().palette();
-    palette.setColor(QPalette::Base, Resolve(color));
-    Edit().setPalette(palette);
+    PeerAs<TextBoxPeer>().SetBackColor(Resolve(color));
+}
+
+void TextBox::TextChanged() { Raise(Change); }
+
+TextBox::Insertion TextBox::PrepareInsertion(std::u16string_view pasted, int length, int selected, int limit)
+{
+    Insertion in;
+    for (std::size_t i = 0; i < pasted.size(); ++i) {
+        const char16_t c = pasted[i];
+        if (c == u'\r' || c == u'\n') {
+            in.Text += u' ';
+            if (c == u'\r' && i + 1 < pasted.size() && pasted[i + 1] == u'\n')
+                ++i;
+        } else {
+            in.Text += c;
+        }
+    }
+    if (limit > 0) {
+        const std::size_t room = std::size_t(std::max(0, limit - length + selected));
+        if (in.Text.size() > room) {
+            std::size_t cut = room;
+            if (cut > 0 && sys::IsHighSurrogate(in.Text[cut - 1]))
+                --cut;
+            in.Text.resize(cut);
+            in.Refused = true;
+        }
+    }
+    return in;
 }
 
 }  // namespace ui

@@ -1,29 +1,24 @@
 #include "platform/ui/Topmost.h"
 
-#include <QWidget>
+#include "platform/ui/Form.h"
 
 namespace ui {
 
-bool SetWindowPos(std::uint32_t hWnd, std::int32_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags)
+bool SetWindowPos(std::uint32_t hWnd, std::int32_t insertAfter, int, int, int, int, std::uint32_t flags)
 {
-    QWidget* window = QWidget::find(WId(hWnd));
-    if (!window)
+    // Only the z-order: the program keeps its windows where they are and as large as they
+    // are (a form places itself in twips), so a call that would move or size one fails.
+    Form* form = Form::FromHandle(hWnd);
+    if (!form || !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE))
         return false;
-    const bool wasVisible = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, insertAfter == HWND_TOPMOST);
-    if (!(flags & SWP_NOMOVE))
-        window->move(x, y);
-    if (!(flags & SWP_NOSIZE))
-        window->resize(cx, cy);
-    if (wasVisible)
-        window->show();  // changing the flags hides a shown window
+    form->Peer().SetTopmost(insertAfter == HWND_TOPMOST);
     return true;
 }
 
 bool IsTopmost(std::uint32_t hWnd)
 {
-    const QWidget* window = QWidget::find(WId(hWnd));
-    return window && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const Form* form = Form::FromHandle(hWnd);
+    return form && form->Peer().IsTopmost();
 }
 
 }  // namespace ui

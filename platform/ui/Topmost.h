@@ -9,9 +9,9 @@ inline constexpr std::uint32_t SWP_NOSIZE = 0x1;
 inline constexpr std::uint32_t SWP_NOMOVE = 0x2;
 
 // Places the window with that handle in the z-order: HWND_TOPMOST keeps it above every
-// window that is not topmost (on X11 the window manager sees it as "above"). With
-// SWP_NOMOVE and SWP_NOSIZE the position and size stay. Returns false for a handle that
-// names no window of this program.
+// window that is not topmost (on X11 the window manager sees it as "above"). The
+// position and size stay (SWP_NOMOVE and SWP_NOSIZE). Returns false for a
+// handle that names no window of this program, or a call that would move or size it.
 bool SetWindowPos(std::uint32_t hWnd, std::int32_t insertAfter, int x, int y, int cx, int cy, std::uint32_t flags);
 
 // Whether the window with that handle is kept above the others.

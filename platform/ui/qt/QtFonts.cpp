@@ -1,17 +1,21 @@
-#include "platform/ui/Font.h"
+#include "platform/ui/qt/QtFonts.h"
+
+#include "platform/ui/qt/QtText.h"
 
 #include <QDir>
-#include <QFont>
 #include <QFontDatabase>
 
-namespace ui {
+namespace ui::qt {
 
 QFont ToQFont(const Font& font)
 {
-    QFont f(font.Name);
+    QFont f(ToQString(font.Name));
     f.setPointSizeF(font.Size);
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
+    // Glyphs placed at their outlines' own advances: hinting the look-alikes to whole
+    // pixels spreads a line out letter by letter once the screen is scaled.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
@@ -29,4 +33,4 @@ void RegisterPlatformFonts()
             QFontDatabase::addApplicationFont(folder.filePath(name));
 }
 
-}  // namespace ui
+}  // namespace ui::qt

@@ -1,0 +1,113 @@
+#include "platform/ui/qt/QtFormPeer.h"
+
+#include "platform/ui/Form.h"
+#include "platform/ui/qt/QtResources.h"
+#include "platform/ui/qt/QtText.h"
+#include "platform/ui/qt/X11WindowState.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
+
+namespace ui::qt {
+
+FormWindow::FormWindow(Form& owner)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      owner_(owner)
+{
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    owner_.CloseRequested();
+}
+
+QtFormPeer::QtFormPeer(Form& owner) : window_(std::make_unique<FormWindow>(owner)) {}
+
+QtFormPeer::~QtFormPeer()
+{
+    if (modalLoop_)
+        modalLoop_->quit();
+}
+
+void QtFormPeer::SetCaption(const std::u16string& caption)
+{
+    caption_ = caption;
+    window_->setWindowTitle(ToQString(caption));
+    ApplyWindowSystemState();
+}
+
+void QtFormPeer::SetClientSize(PixelSize size) { window_->setFixedSize(size.Width, size.Height); }
+
+void QtFormPeer::SetIcon(const std::u16string& name)
+{
+    QIcon icon;
+    if (name.empty()) {
+        // An empty icon would let the window show the program's icon: a clear picture
+        // shows none.
+        QPixmap clear(16, 16);
+        clear.fill(Qt::transparent);
+        icon.addPixmap(clear);
+    } else {
+        for (const QString& path : IconPaths(name))
+            icon.addFile(path);
+    }
+    window_->setWindowIcon(icon);
+}
+
+void QtFormPeer::Show()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window_->move(area.center() - QPoint(window_->width() / 2, window_->height() / 2));
+    }
+    window_->setWindowModality(Qt::ApplicationModal);
+    window_->show();
+    ApplyWindowSystemState();
+    window_->activateWindow();
+    window_->raise();
+}
+
+void QtFormPeer::Hide() { window_->hide(); }
+
+void QtFormPeer::RunModalLoop()
+{
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec();
+    modalLoop_ = nullptr;
+}
+
+void QtFormPeer::EndModalLoop()
+{
+    if (modalLoop_)
+        modalLoop_->quit();
+}
+
+std::uint32_t QtFormPeer::Handle() const { return std::uint32_t(window_->winId()); }
+
+void QtFormPeer::SetTopmost(bool topmost)
+{
+    const bool wasVisible = window_->isVisible();
+    window_->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (wasVisible) {
+        window_->show();  // changing the flags hides a shown window
+        ApplyWindowSystemState();
+    }
+}
+
+bool QtFormPeer::IsTopmost() const { return window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+PixelSize QtFormPeer::ClientSize() const { return {window_->width(), window_->height()}; }
+
+void QtFormPeer::ApplyWindowSystemState()
+{
+    x11::KeepOutOfTaskbarAndPager(*window_);
+    if (caption_.empty())
+        x11::ShowEmptyTitle(*window_);
+}
+
+}  // namespace ui::qt

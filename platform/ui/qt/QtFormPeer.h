@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/ui/Peers.h"
+#include "platform/ui/qt/QtContainer.h"
+
+#include <QEventLoop>
+#include <QWidget>
+#include <memory>
+
+namespace ui {
+class Form;
+}
+
+namespace ui::qt {
+
+// A form's top-level window: a Qt tool window with a title bar whose only button is the
+// close button, which asks the form to unload instead of closing by itself.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form& owner);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    Form& owner_;
+};
+
+class QtFormPeer : public FormPeer, public QtContainer {
+public:
+    explicit QtFormPeer(Form& owner);
+    ~QtFormPeer() override;
+
+    void SetCaption(const std::u16string& caption) override;
+    void SetClientSize(PixelSize size) override;
+    void SetIcon(const std::u16string& name) override;
+    void Show() override;
+    void Hide() override;
+    void RunModalLoop() override;
+    void EndModalLoop() override;
+    std::uint32_t Handle() const override;
+    void SetTopmost(bool topmost) override;
+    bool IsTopmost() const override;
+    PixelSize ClientSize() const override;
+    QWidget* ClientWidget() const override { return window_.get(); }
+
+private:
+    // On X11, the window's own title and states, which Qt would otherwise fill in its way.
+    void ApplyWindowSystemState();
+
+    std::unique_ptr<FormWindow> window_;
+    std::u16string caption_;
+    QEventLoop* modalLoop_ = nullptr;
+};
+
+}  // namespace ui::qt

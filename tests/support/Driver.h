@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Keys.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+class Control;
+class Form;
+}  // namespace ui
+
+// Drives the program's windows as a user would: real input events through the window
+// system, to real native windows. Each backend implements it (qt/: QTest's events;
+// win32/: input messages through the message queue), so one test source runs on both.
+//
+// Points are logical pixels from the control's top-left corner (its frame included); a
+// backend maps them to the device's pixels.
+namespace drive {
+
+// Shows the form without waiting for it to close (loading it first) and makes its
+// window the active one; false when it does not become active in time.
+bool ShowAndActivate(ui::Form& form);
+// Closes the form as its title bar's close button does.
+void CloseByTitleBar(ui::Form& form);
+
+// Lets the window system deliver what is pending: input, focus changes, painting.
+void ProcessEvents();
+// Processes events until the condition holds; false when it still does not after the
+// timeout.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// The mouse on a control.
+void Press(ui::Control& control, int x, int y, std::int16_t button = ui::vbLeftButton, std::int16_t shift = 0);
+void Release(ui::Control& control, int x, int y, std::int16_t button = ui::vbLeftButton, std::int16_t shift = 0);
+void Click(ui::Control& control, int x, int y, std::int16_t button = ui::vbLeftButton, std::int16_t shift = 0);
+// Press, release, the second press as a double click, release: what the window system
+// delivers for a double click.
+void DoubleClick(ui::Control& control, int x, int y);
+// The pointer moved to the point, the left button held down or not.
+void MoveTo(ui::Control& control, int x, int y, bool leftHeld = false);
+// The wheel turned over the point: 120 a notch, positive away from the user.
+void Wheel(ui::Control& control, int x, int y, int delta);
+
+// A key pressed and released with the focus where it is, typing what a US keyboard types
+// with that key and shift state (a letter, Enter 13, Tab 9, Ctrl+letter 1 to 26, ...).
+void Key(std::int16_t keyCode, std::int16_t shift = 0);
+// Types each character of the text as a key of its own (a character outside the 16-bit
+// range as one key that types both its halves).
+void Type(std::u16string_view text);
+// Puts the text on the clipboard and pastes it with Ctrl+V where the focus is.
+void Paste(std::u16string_view text);
+
+// What the window system shows.
+// The control's native window, in logical pixels of its container's client area.
+ui::PixelRect NativeBounds(const ui::Control& control);
+// The control's native window, in logical pixels of the form's client area.
+ui::PixelRect NativeBoundsInForm(const ui::Control& control);
+// Whether the control's native window is shown on the screen.
+bool NativeVisible(const ui::Control& control);
+// The form's window: its client area in logical pixels, its title as shown, whether it
+// is shown.
+ui::PixelSize NativeClientSize(const ui::Form& form);
+std::u16string NativeCaption(const ui::Form& form);
+bool NativeVisible(const ui::Form& form);
+
+// The control as it is painted on the screen now, a logical pixel at a time.
+struct Picture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<ui::Rgb> Pixels;  // row by row
+    ui::Rgb At(int x, int y) const { return Pixels[std::size_t(y * Width + x)]; }
+};
+Picture Capture(const ui::Control& control);
+
+}  // namespace drive

@@ -1,0 +1,246 @@
+// The tests' driver on Qt: QTest's input events, sent to the widgets of the controls.
+#include "tests/support/Driver.h"
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/qt/QtContainer.h"
+#include "platform/ui/qt/QtWidgetHolder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace drive {
+
+namespace {
+
+QWidget* WidgetOf(const ui::Control& control)
+{
+    return dynamic_cast<const ui::qt::QtWidgetHolder&>(control.Peer()).Widget();
+}
+
+QWidget* WindowOf(const ui::Form& form)
+{
+    return dynamic_cast<const ui::qt::QtContainer&>(form.ClientPeer()).ClientWidget();
+}
+
+QString ToQString(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+}
+
+Qt::MouseButton QtButton(std::int16_t button)
+{
+    switch (button) {
+    case ui::vbRightButton: return Qt::RightButton;
+    case ui::vbMiddleButton: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+    }
+}
+
+Qt::KeyboardModifiers QtModifiers(std::int16_t shift)
+{
+    Qt::KeyboardModifiers modifiers;
+    if (shift & ui::vbShiftMask)
+        modifiers |= Qt::ShiftModifier;
+    if (shift & ui::vbCtrlMask)
+        modifiers |= Qt::ControlModifier;
+    if (shift & ui::vbAltMask)
+        modifiers |= Qt::AltModifier;
+    return modifiers;
+}
+
+// The widget under a point of the control (the grid's cell area, say), and the point in it.
+struct Target {
+    QWidget* widget;
+    QPoint point;
+};
+
+Target TargetAt(const ui::Control& control, int x, int y)
+{
+    QWidget* widget = WidgetOf(control);
+    QWidget* child = widget->childAt(x, y);
+    QWidget* target = child ? child : widget;
+    return {target, target->mapFrom(widget, QPoint(x, y))};
+}
+
+QWidget* FocusedWidget()
+{
+    QWidget* focused = QApplication::focusWidget();
+    return focused ? focused : QApplication::activeWindow();
+}
+
+// The Qt key and the text a US keyboard gives for a virtual-key code and shift state.
+struct QtKey {
+    Qt::Key key;
+    QString text;
+};
+
+QtKey KeyOf(std::int16_t keyCode, std::int16_t shift)
+{
+    const bool shifted = shift & ui::vbShiftMask;
+    const bool ctrl = shift & ui::vbCtrlMask;
+    if (keyCode >= 'A' && keyCode <= 'Z') {
+        const QChar letter(shifted ? keyCode : keyCode + 32);
+        return {Qt::Key(keyCode), ctrl ? QString(QChar(keyCode - 'A' + 1)) : QString(letter)};
+    }
+    if (keyCode >= '0' && keyCode <= '9')
+        return {Qt::Key(keyCode), QString(QChar(keyCode))};
+    if (keyCode >= ui::vbKeyF1 && keyCode < ui::vbKeyF1 + 24)
+        return {Qt::Key(Qt::Key_F1 + (keyCode - ui::vbKeyF1)), {}};
+    switch (keyCode) {
+    case ui::vbKeyBack: return {Qt::Key_Backspace, QStringLiteral("\b")};
+    case ui::vbKeyTab: return {shifted ? Qt::Key_Backtab : Qt::Key_Tab, QStringLiteral("\t")};
+    case ui::vbKeyReturn: return {Qt::Key_Return, QStringLiteral("\r")};
+    case ui::vbKeyEscape: return {Qt::Key_Escape, QStringLiteral("\x1b")};
+    case ui::vbKeySpace: return {Qt::Key_Space, QStringLiteral(" ")};
+    case ui::vbKeyPageUp: return {Qt::Key_PageUp, {}};
+    case ui::vbKeyPageDown: return {Qt::Key_PageDown, {}};
+    case ui::vbKeyEnd: return {Qt::Key_End, {}};
+    case ui::vbKeyHome: return {Qt::Key_Home, {}};
+    case ui::vbKeyLeft: return {Qt::Key_Left, {}};
+    case ui::vbKeyUp: return {Qt::Key_Up, {}};
+    case ui::vbKeyRight: return {Qt::Key_Right, {}};
+    case ui::vbKeyDown: return {Qt::Key_Down, {}};
+    case ui::vbKeyInsert: return {Qt::Key_Insert, {}};
+    case ui::vbKeyDelete: return {Qt::Key_Delete, QStringLiteral("\x7f")};
+    default: return {Qt::Key_unknown, {}};
+    }
+}
+
+}  // namespace
+
+bool ShowAndActivate(ui::Form& form)
+{
+    form.Show();
+    QWidget* window = WindowOf(form);
+    if (!window->isVisible())
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+void CloseByTitleBar(ui::Form& form) { WindowOf(form)->close(); }
+
+void ProcessEvents() { QCoreApplication::processEvents(); }
+
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs) { return QTest::qWaitFor(condition, timeoutMs); }
+
+void Press(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
+{
+    const Target t = TargetAt(control, x, y);
+    QTest::mousePress(t.widget, QtButton(button), QtModifiers(shift), t.point);
+}
+
+void Release(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
+{
+    const Target t = TargetAt(control, x, y);
+    QTest::mouseRelease(t.widget, QtButton(button), QtModifiers(shift), t.point);
+}
+
+void Click(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
+{
+    const Target t = TargetAt(control, x, y);
+    QTest::mouseClick(t.widget, QtButton(button), QtModifiers(shift), t.point);
+}
+
+void DoubleClick(ui::Control& control, int x, int y)
+{
+    const Target t = TargetAt(control, x, y);
+    QTest::mouseClick(t.widget, Qt::LeftButton, {}, t.point);
+    QTest::mouseDClick(t.widget, Qt::LeftButton, {}, t.point);
+    QTest::mouseRelease(t.widget, Qt::LeftButton, {}, t.point);
+}
+
+void MoveTo(ui::Control& control, int x, int y, bool leftHeld)
+{
+    const Target t = TargetAt(control, x, y);
+    const Qt::MouseButtons buttons = leftHeld ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent move(QEvent::MouseMove, t.point, t.widget->mapToGlobal(t.point), Qt::NoButton, buttons, {});
+    QApplication::sendEvent(t.widget, &move);
+}
+
+void Wheel(ui::Control& control, int x, int y, int delta)
+{
+    const Target t = TargetAt(control, x, y);
+    QWheelEvent wheel(t.point, t.widget->mapToGlobal(t.point), {}, QPoint(0, delta), Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(t.widget, &wheel);
+}
+
+void Key(std::int16_t keyCode, std::int16_t shift)
+{
+    const QtKey key = KeyOf(keyCode, shift);
+    QTest::sendKeyEvent(QTest::KeyAction::Click, FocusedWidget(), key.key, key.text, QtModifiers(shift));
+}
+
+void Type(std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t length = 1;
+        if (text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size())
+            length = 2;
+        const QString typed = ToQString(text.substr(i, length));
+        i += length - 1;
+        const QChar first = typed.at(0);
+        const Qt::Key key = first.isLetterOrNumber() && first.unicode() < 128 ? Qt::Key(first.toUpper().unicode())
+                                                                              : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::KeyAction::Click, FocusedWidget(), key, typed, Qt::NoModifier);
+    }
+}
+
+void Paste(std::u16string_view text)
+{
+    QApplication::clipboard()->setText(ToQString(text));
+    QTest::keyClick(FocusedWidget(), Qt::Key_V, Qt::ControlModifier);
+}
+
+ui::PixelRect NativeBounds(const ui::Control& control)
+{
+    const QRect r = WidgetOf(control)->geometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+ui::PixelRect NativeBoundsInForm(const ui::Control& control)
+{
+    const QWidget* widget = WidgetOf(control);
+    const QPoint origin = widget->mapTo(widget->window(), QPoint(0, 0));
+    return {origin.x(), origin.y(), widget->width(), widget->height()};
+}
+
+bool NativeVisible(const ui::Control& control) { return WidgetOf(control)->isVisible(); }
+
+ui::PixelSize NativeClientSize(const ui::Form& form)
+{
+    const QWidget* window = WindowOf(form);
+    return {window->width(), window->height()};
+}
+
+std::u16string NativeCaption(const ui::Form& form)
+{
+    const QString title = WindowOf(form)->windowTitle();
+    return std::u16string(reinterpret_cast<const char16_t*>(title.utf16()), std::size_t(title.size()));
+}
+
+bool NativeVisible(const ui::Form& form) { return WindowOf(form)->isVisible(); }
+
+Picture Capture(const ui::Control& control)
+{
+    QWidget* widget = WidgetOf(control);
+    const QImage image = widget->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    Picture picture{widget->width(), widget->height(), {}};
+    picture.Pixels.reserve(std::size_t(picture.Width * picture.Height));
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x) {
+            const QColor c = image.pixelColor(int(x * ratio), int(y * ratio));
+            picture.Pixels.push_back({std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())});
+        }
+    return picture;
+}
+
+}  // namespace drive
