@@ -2,10 +2,9 @@
 
 #include "platform/system/Application.h"
 
-#include <QList>
-#include <QString>
-#include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 // Application services for tests: they record beeps, ends, error reports and messages
 // instead of making a sound, ending the test process or showing a message box. One
@@ -16,10 +15,10 @@ public:
     int beeps = 0;
     int ends = 0;
     std::optional<sys::RuntimeError> reported;  // the last run-time error that reached the top
-    QList<int> reportedNumbers;                 // the numbers of all of them, in order
-    QStringList messages;                       // the texts of the message boxes, each closed at once
+    std::vector<int> reportedNumbers;           // the numbers of all of them, in order
+    std::vector<std::u16string> messages;       // the texts of the message boxes, each closed at once
     bool previousInstance = false;
-    QString command;
+    std::u16string command;
 
     RecordingServices() : saved_(InForce() ? InForce()->saved_ : sys::App())
     {
@@ -32,9 +31,9 @@ public:
         s.End = [this] { ++ends; };
         s.ReportError = [this](const sys::RuntimeError& e) {
             reported = e;
-            reportedNumbers << e.Number();
+            reportedNumbers.push_back(e.Number());
         };
-        s.ShowMessage = [this](const QString&, const QString& text) { messages << text; };
+        s.ShowMessage = [this](const std::u16string&, const std::u16string& text) { messages.push_back(text); };
     }
     ~RecordingServices()
     {
