@@ -1,177 +1,189 @@
 #include "platform/system/CodePage.h"
 
-#include <cerrno>
-#include <iconv.h>
+#include "platform/system/PageConverter.h"
+#include "platform/system/Text.h"
+
+#include <initializer_list>
 
 namespace sys {
 
 namespace {
-const iconv_t None = reinterpret_cast<iconv_t>(-1);
-
-iconv_t Descriptor(void* d) { return static_cast<iconv_t>(d); }
-
-QString Describe(char32_t c)
+bool IsUtf8Name(const std::string& name)
 {
-    const QString hex = QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    return QStringLiteral("'%1' (U+%2)").arg(QString::fromUcs4(&c, 1), hex);
+    const std::u16string upper = UpperCase(FromLatin1(name));
+    return upper == u"UTF-8" || upper == u"UTF8" || upper == u"CP65001";
 }
 
-// The character whose UTF-8 form starts at byte offset `at` of `utf8`.
-char32_t CharacterAt(const QByteArray& utf8, qsizetype at)
+// The character that starts at `at`: a surrogate pair counts as one.
+char32_t CharacterAt(std::u16string_view text, std::size_t at)
 {
-    const QString s = QString::fromUtf8(utf8.constData() + at, std::min<qsizetype>(4, utf8.size() - at));
-    if (s.isEmpty())
-        return U'\uFFFD';
-    if (s.size() > 1 && s[0].isHighSurrogate() && s[1].isLowSurrogate())
-        return QChar::surrogateToUcs4(s[0], s[1]);
-    return s[0].unicode();
+    if (IsHighSurrogate(text[at]) && at + 1 < text.size() && IsLowSurrogate(text[at + 1]))
+        return 0x10000 + ((char32_t(text[at]) - 0xD800) << 10) + (char32_t(text[at + 1]) - 0xDC00);
+    return text[at];
+}
+
+std::size_t LengthAt(std::u16string_view text, std::size_t at) { return CharacterAt(text, at) > 0xFFFF ? 2 : 1; }
+
+bool HasBrokenPair(std::u16string_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
+            ++i;
+        else if (IsHighSurrogate(text[i]) || IsLowSurrogate(text[i]))
+            return true;
+    }
+    return false;
+}
+
+std::u16string Hex(char32_t c)
+{
+    static const char16_t digits[] = u"0123456789ABCDEF";
+    std::u16string hex;
+    for (; c != 0 || hex.size() < 4; c >>= 4)
+        hex.insert(hex.begin(), digits[c & 0xF]);
+    return hex;
+}
+
+// UTF-8 as the text, a byte that starts no well-formed character read as the character
+// of its own number (as a single-byte page reads it), so nothing is lost.
+std::u16string DecodeUtf8(std::string_view bytes)
+{
+    std::u16string out;
+    out.reserve(bytes.size());
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        char32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
+        bool ok = length > 0 && i + std::size_t(length) <= bytes.size();
+        for (int k = 1; ok && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(bytes[i + std::size_t(k)]);
+            ok = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        ok = ok && c >= least[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+        if (!ok) {
+            out += char16_t(b);
+            ++i;
+            continue;
+        }
+        if (c < 0x10000) {
+            out += char16_t(c);
+        } else {
+            out += char16_t(0xD800 + ((c - 0x10000) >> 10));
+            out += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
+        }
+        i += std::size_t(length);
+    }
+    return out;
 }
 }  // namespace
 
-CodePage::CodePage(QByteArray name)
-    : name_(std::move(name))
-    , toPage_(iconv_open(name_.constData(), "UTF-8"))
-    , fromPage_(iconv_open("UTF-8", name_.constData()))
+CodePage::CodePage(std::string name) : name_(std::move(name)), utf8_(IsUtf8Name(name_))
 {
+    if (utf8_)
+        return;
+    converter_ = std::make_unique<PageConverter>(name_);
     BuildTable();
 }
 
+CodePage::~CodePage() = default;
+
 void CodePage::BuildTable()
 {
-    if (!IsKnown())
+    if (!converter_->IsKnown())
         return;
-    QList<char16_t> table(256);
-    QHash<char16_t, char> encodeTable;
-    iconv_t cd = Descriptor(fromPage_);
+    std::vector<char16_t> table(256);
+    std::vector<bool> undefined(256);
     for (int b = 0; b < 256; ++b) {
-        char in = char(b);
-        char out[8];
-        char* inPtr = &in;
-        size_t inLeft = 1;
-        char* outPtr = out;
-        size_t outLeft = sizeof out;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1)) {
-            if (errno != EILSEQ)
-                return;  // a byte that starts a longer character: no table
-            table[b] = char16_t(b);  // undefined: the character of its own number
-            continue;
+        switch (converter_->ReadByte(static_cast<unsigned char>(b), table[b])) {
+        case PageConverter::ByteReading::Character: break;
+        case PageConverter::ByteReading::Undefined:
+            table[b] = char16_t(b);  // read as the character of its own number, as Windows does
+            undefined[b] = true;
+            break;
+        case PageConverter::ByteReading::NotSingle: return;  // a multi-byte page: no table
         }
-        const QString c = QString::fromUtf8(out, outPtr - out);
-        if (c.size() != 1)
-            return;
-        table[b] = c[0].unicode();
-        if (!encodeTable.contains(table[b]))
-            encodeTable.insert(table[b], char(b));
     }
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    std::unordered_map<char16_t, char> encodeTable;
+    // The defined bytes first: should one of them read as the number of an undefined
+    // byte, that character keeps its defined byte.
+    for (const bool pass : {false, true})
+        for (int b = 0; b < 256; ++b)
+            if (undefined[b] == pass)
+                encodeTable.emplace(table[b], char(b));
     table_ = std::move(table);
     encodeTable_ = std::move(encodeTable);
 }
 
-CodePage::~CodePage()
+bool CodePage::IsKnown() const { return utf8_ || converter_->IsKnown(); }
+
+std::u16string CodePage::Refusal(std::u16string_view text, std::size_t at) const
 {
-    if (Descriptor(toPage_) != None)
-        iconv_close(Descriptor(toPage_));
-    if (Descriptor(fromPage_) != None)
-        iconv_close(Descriptor(fromPage_));
+    const std::u16string_view shown = text.substr(at, LengthAt(text, at));
+    return Format(u"%1 cannot hold the character '%2' (U+%3)",
+                  {FromLatin1(name_), shown, Hex(CharacterAt(text, at))});
 }
 
-bool CodePage::IsKnown() const { return Descriptor(toPage_) != None && Descriptor(fromPage_) != None; }
-
-Encoded CodePage::Encode(QStringView text) const
+Encoded CodePage::Encode(std::u16string_view text) const
 {
     Encoded result;
     if (!IsKnown()) {
-        result.Error = QStringLiteral("the code page %1 is not known").arg(QString::fromLatin1(name_));
+        result.Error = Format(u"the code page %1 is not known", {FromLatin1(name_)});
         return result;
     }
-    if (!text.isValidUtf16()) {
-        result.Error = QStringLiteral("the text holds a broken UTF-16 surrogate pair");
+    if (HasBrokenPair(text)) {
+        result.Error = u"the text holds a broken UTF-16 surrogate pair";
         return result;
     }
-    if (!encodeTable_.isEmpty()) {
-        QByteArray bytes(text.size(), Qt::Uninitialized);
-        char* out = bytes.data();
-        bool all = true;
-        for (const QChar c : text) {
-            const auto it = encodeTable_.constFind(c.unicode());
-            if (it == encodeTable_.cend()) {
-                all = false;  // iconv below names the character the page cannot hold
-                break;
+    if (utf8_) {
+        result.Bytes = Utf8(text);
+        return result;
+    }
+    if (!table_.empty()) {
+        std::string bytes(text.size(), '\0');
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            const auto it = encodeTable_.find(text[i]);
+            if (it == encodeTable_.end()) {
+                result.Error = Refusal(text, i);
+                return result;
             }
-            *out++ = *it;
+            bytes[i] = it->second;
         }
-        if (all) {
-            result.Bytes = std::move(bytes);
+        result.Bytes = std::move(bytes);
+        return result;
+    }
+    if (converter_->Encode(text, result.Bytes))
+        return result;
+    // Which character it was: the first that cannot be converted on its own.
+    result.Bytes.clear();
+    std::string one;
+    for (std::size_t i = 0; i < text.size(); i += LengthAt(text, i)) {
+        if (!converter_->Encode(text.substr(i, LengthAt(text, i)), one)) {
+            result.Error = Refusal(text, i);
             return result;
         }
     }
-    QByteArray in = text.toUtf8();
-    // Even a multi-byte page never needs more than four bytes for a character that
-    // takes at least one in UTF-8; the shift sequences of stateful pages get some room.
-    QByteArray out(in.size() * 4 + 16, Qt::Uninitialized);
-    iconv_t cd = Descriptor(toPage_);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char* inPtr = in.data();
-    size_t inLeft = size_t(in.size());
-    char* outPtr = out.data();
-    size_t outLeft = size_t(out.size());
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == size_t(-1)
-        || iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == size_t(-1)) {
-        if (errno == EILSEQ || errno == EINVAL)
-            result.Error = QStringLiteral("%1 cannot hold the character %2")
-                               .arg(QString::fromLatin1(name_), Describe(CharacterAt(in, inPtr - in.data())));
-        else
-            result.Error = QStringLiteral("the text cannot be converted to %1").arg(QString::fromLatin1(name_));
-        return result;
-    }
-    out.truncate(outPtr - out.data());
-    result.Bytes = std::move(out);
+    result.Error = Format(u"the text cannot be converted to %1", {FromLatin1(name_)});
     return result;
 }
 
-QString CodePage::Decode(QByteArrayView bytes) const
+std::u16string CodePage::Decode(std::string_view bytes) const
 {
-    if (bytes.isEmpty())
+    if (bytes.empty())
         return {};
-    if (!IsKnown())
-        return QString::fromLatin1(bytes.data(), bytes.size());
-    if (!table_.isEmpty()) {
-        QString text(bytes.size(), Qt::Uninitialized);
-        QChar* out = text.data();
-        for (const char b : bytes)
-            *out++ = QChar(table_[static_cast<unsigned char>(b)]);
+    if (utf8_)
+        return DecodeUtf8(bytes);
+    if (!converter_->IsKnown())
+        return FromLatin1(bytes);
+    if (!table_.empty()) {
+        std::u16string text(bytes.size(), u'\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            text[i] = table_[static_cast<unsigned char>(bytes[i])];
         return text;
     }
-    iconv_t cd = Descriptor(fromPage_);
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    QByteArray out;
-    out.reserve(bytes.size() * 3 + 8);
-    char buffer[1024];
-    char* inPtr = const_cast<char*>(bytes.data());
-    size_t inLeft = size_t(bytes.size());
-    while (inLeft > 0) {
-        char* outPtr = buffer;
-        size_t outLeft = sizeof buffer;
-        const size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-        const int error = errno;
-        out.append(buffer, outPtr - buffer);
-        if (r != size_t(-1) || error == E2BIG)
-            continue;
-        // An undefined or cut-off byte: take it as the character of its own number and
-        // carry on after it.
-        const auto byte = static_cast<unsigned char>(*inPtr);
-        out.append(QString(QChar(byte)).toUtf8());
-        ++inPtr;
-        --inLeft;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    }
-    char* outPtr = buffer;
-    size_t outLeft = sizeof buffer;
-    iconv(cd, nullptr, nullptr, &outPtr, &outLeft);
-    out.append(buffer, outPtr - buffer);
-    return QString::fromUtf8(out);
+    return converter_->Decode(bytes);
 }
 
 }  // namespace sys
