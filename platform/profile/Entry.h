@@ -1,18 +1,18 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include <string>
+#include <vector>
 
 namespace profile {
 
 // One key and its value, as a section is written whole.
 struct Entry {
-    QString Key;
-    QString Value;
+    std::u16string Key;
+    std::u16string Value;
 
     friend bool operator==(const Entry&, const Entry&) = default;
 };
 
-using Entries = QList<Entry>;
+using Entries = std::vector<Entry>;
 
 }  // namespace profile

@@ -1,63 +1,61 @@
 #include "platform/profile/ProfileCache.h"
 
-#include "platform/profile/DiskFile.h"
-#include "platform/system/CodePage.h"
+#include "platform/system/Files.h"
 
-#include <QHash>
-#include <QMutex>
 #include <atomic>
+#include <mutex>
+#include <unordered_map>
 
 namespace profile::ProfileCache {
 
 namespace {
 struct Kept {
-    FileStamp Stamp;
-    QByteArray CodePage;
+    sys::files::FileStamp Stamp;
+    std::string CodePage;
     std::shared_ptr<const ProfileText> Text;
 };
 
 // A program reads one or two profile files; a few more are kept for tests and tools.
-constexpr int MaxFiles = 16;
+constexpr std::size_t MaxFiles = 16;
 
-QMutex mutex;
-QHash<QString, Kept> kept;
+std::mutex mutex;
+std::unordered_map<std::u16string, Kept> kept;
 std::atomic<int> parses{0};
 }  // namespace
 
-std::shared_ptr<const ProfileText> Text(const QString& nativePath, const QByteArray& codePage)
+std::shared_ptr<const ProfileText> Text(const std::u16string& nativePath, const std::string& codePage)
 {
-    FileStamp now;
-    if (!disk::Stat(nativePath, &now)) {
+    const std::optional<sys::files::FileStamp> now = sys::files::StampOf(nativePath);
+    if (!now) {
         Forget(nativePath);
         return nullptr;
     }
     {
-        QMutexLocker lock(&mutex);
-        const auto it = kept.constFind(nativePath);
-        if (it != kept.cend() && it->Stamp == now && it->CodePage == codePage)
-            return it->Text;
+        const std::lock_guard lock(mutex);
+        const auto it = kept.find(nativePath);
+        if (it != kept.end() && it->second.Stamp == *now && it->second.CodePage == codePage)
+            return it->second.Text;
     }
 
-    disk::ReadOutcome file = disk::Read(nativePath);
-    if (file.Status != disk::ReadStatus::Read)
+    sys::files::Content file = sys::files::Read(nativePath);
+    if (file.Status != sys::files::ReadStatus::Read)
         return nullptr;
-    const sys::CodePage page(codePage);
-    auto text = std::make_shared<const ProfileText>(std::move(file.Bytes), page);
+    auto text = std::make_shared<const ProfileText>(file.Bytes, codePage);
     ++parses;
 
-    QMutexLocker lock(&mutex);
-    if (kept.size() >= MaxFiles && !kept.contains(nativePath))
+    const std::lock_guard lock(mutex);
+    if (kept.size() >= MaxFiles && !kept.count(nativePath))
         kept.clear();
-    // Kept under the stamp of the very file that was read, not of the one stat() saw,
-    // in case it was replaced in between.
-    kept.insert(nativePath, Kept{file.Stamp, codePage, text});
+    // Kept under the stamp of the very file that was read, not of the one examined
+    // before, in case it was replaced in between.
+    kept.insert_or_assign(nativePath, Kept{file.Stamp, codePage, text});
     return text;
 }
 
-void Forget(const QString& nativePath)
+void Forget(const std::u16string& nativePath)
 {
-    QMutexLocker lock(&mutex);
-    kept.remove(nativePath);
+    const std::lock_guard lock(mutex);
+    kept.erase(nativePath);
 }
 
 int ParseCount() { return parses.load(); }

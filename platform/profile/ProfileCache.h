@@ -2,9 +2,8 @@
 
 #include "platform/profile/ProfileText.h"
 
-#include <QByteArray>
-#include <QString>
 #include <memory>
+#include <string>
 
 namespace profile {
 
@@ -12,15 +11,15 @@ namespace profile {
 // window reads every field with a call of its own; without this each call would parse
 // the whole file again and loading N fields would cost N times the file.
 //
-// A file counts as unchanged while its device, inode, size and modification and change
-// times (to the nanosecond) are all the same. Safe to use from several threads.
+// A file counts as unchanged while its identity, size and modification and change times
+// are all the same. Safe to use from several threads.
 namespace ProfileCache {
 
 // The parsed file, or null when there is no readable file at that path.
-std::shared_ptr<const ProfileText> Text(const QString& nativePath, const QByteArray& codePage);
+std::shared_ptr<const ProfileText> Text(const std::u16string& nativePath, const std::string& codePage);
 
 // Drops what is kept for the path; called after we replace the file ourselves.
-void Forget(const QString& nativePath);
+void Forget(const std::u16string& nativePath);
 
 // How many times a file was parsed for a read; lets a test see the cache at work.
 int ParseCount();

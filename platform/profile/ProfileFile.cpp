@@ -1,229 +1,218 @@
 #include "platform/profile/ProfileFile.h"
 
-#include "platform/profile/DiskFile.h"
 #include "platform/profile/ProfileCache.h"
 #include "platform/profile/ProfileText.h"
+#include "platform/system/Files.h"
+#include "platform/system/Text.h"
 
-#include <QHash>
 #include <optional>
 
 namespace profile {
 
 namespace {
-QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+std::u16string Quoted(std::u16string_view text) { return u"\"" + std::u16string(text) + u"\""; }
 
-// Spaces around a name carry no meaning, and a new name is written without them.
-QString TrimmedName(const QString& name)
+std::u16string CannotWrite(std::u16string_view file, std::u16string_view why)
 {
-    qsizetype from = 0;
-    qsizetype to = name.size();
-    auto space = [](QChar c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f'; };
-    while (from < to && space(name[from]))
-        ++from;
-    while (to > from && space(name[to - 1]))
-        --to;
-    return name.mid(from, to - from);
+    return sys::Format(u"Cannot write %1: %2.", {Quoted(file), why});
 }
 
-// Turns the pieces of one write into the file's bytes, or tells why one of them cannot
-// be written. The first refusal wins; nothing is written after one.
+// As the reader takes white space (ProfileText).
+bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == u'\x1A'; }
+
+// Spaces around a name carry no meaning, and a new name is written without them.
+std::u16string_view TrimmedName(std::u16string_view name)
+{
+    while (!name.empty() && IsSpace(name.front()))
+        name.remove_prefix(1);
+    while (!name.empty() && IsSpace(name.back()))
+        name.remove_suffix(1);
+    return name;
+}
+
+// A value that a read would give back changed: white space at either end goes, and so
+// does one pair of quotes around the whole of it.
+bool NeedsQuotes(std::u16string_view value)
+{
+    if (value.empty())
+        return false;
+    const char16_t first = value.front();
+    return IsSpace(first) || IsSpace(value.back())
+           || (value.size() >= 2 && (first == u'"' || first == u'\'') && value.back() == first);
+}
+
+// Turns the pieces of one write into the file's working bytes, or tells why one of them
+// cannot be written. The first refusal wins; nothing is written after one.
 class Encoder {
 public:
-    Encoder(const QString& file, const QByteArray& codePage) : file_(file), page_(codePage) {}
+    Encoder(std::u16string_view file, const FileCoding& coding) : file_(file), coding_(coding) {}
 
-    QByteArray Section(const QString& name)
+    // A ']' in a name is fine: a section's name runs to the last ']' on its line.
+    std::string Section(std::u16string_view name)
     {
-        if (name.contains(u']'))
-            Refuse(QStringLiteral("the section name %1 holds a ']'").arg(Quoted(name)));
-        return Encode(TrimmedName(name), [&] { return QStringLiteral("the section name %1").arg(Quoted(name)); });
+        return Encode(TrimmedName(name), [&] { return sys::Format(u"the section name %1", {Quoted(name)}); });
     }
-    QByteArray Key(const QString& name)
+    std::string Key(std::u16string_view name)
     {
-        const QString trimmed = TrimmedName(name);
+        const std::u16string_view trimmed = TrimmedName(name);
         // These would read back as something else than this key: a comment, a section
         // header, or a shorter key.
-        if (trimmed.startsWith(u';') || trimmed.startsWith(u'[') || trimmed.contains(u'='))
-            Refuse(QStringLiteral("the key %1 cannot be a key name (it starts with ';' or '[' or holds '=')")
-                       .arg(Quoted(name)));
-        return Encode(trimmed, [&] { return QStringLiteral("the key %1").arg(Quoted(name)); });
+        if (trimmed.substr(0, 1) == u";" || trimmed.substr(0, 1) == u"[" || trimmed.find(u'=') != trimmed.npos)
+            Refuse(sys::Format(u"the key %1 cannot be a key name (it starts with ';' or '[' or holds '=')",
+                               {Quoted(name)}));
+        return Encode(trimmed, [&] { return sys::Format(u"the key %1", {Quoted(name)}); });
     }
-    QByteArray Value(const QString& value, const QString& key)
+    std::string Value(std::u16string_view value, std::u16string_view key)
     {
-        return Encode(value, [&] { return QStringLiteral("the value of the key %1").arg(Quoted(key)); });
+        std::string bytes = Encode(value, [&] { return sys::Format(u"the value of the key %1", {Quoted(key)}); });
+        return NeedsQuotes(value) ? '"' + bytes + '"' : bytes;
     }
 
-    bool Ok() const { return reason_.isEmpty(); }
+    bool Ok() const { return reason_.empty(); }
     WriteResult Refusal() const { return WriteResult::Failed(reason_); }
-    const sys::CodePage& Page() const { return page_; }
 
 private:
-    void Refuse(const QString& why)
+    void Refuse(const std::u16string& why)
     {
-        if (reason_.isEmpty())
-            reason_ = QStringLiteral("Cannot write %1: %2.").arg(Quoted(file_), why);
+        if (reason_.empty())
+            reason_ = CannotWrite(file_, why);
     }
     // `what` names the piece, for a refusal only: a save of many values names none of them.
     template <class Describe>
-    QByteArray Encode(const QString& text, Describe what)
+    std::string Encode(std::u16string_view text, Describe what)
     {
         if (!Ok())
             return {};
-        if (text.contains(u'\r') || text.contains(u'\n'))
-            Refuse(what() + QStringLiteral(" holds a line break"));
-        else if (text.contains(QChar(0)))
-            Refuse(what() + QStringLiteral(" holds a NUL character"));
+        if (text.find_first_of(u"\r\n") != text.npos)
+            Refuse(what() + u" holds a line break");
+        else if (text.find(u'\0') != text.npos)
+            Refuse(what() + u" holds a NUL character");
         if (!Ok())
             return {};
-        sys::Encoded e = page_.Encode(text);
+        sys::Encoded e = coding_.Encode(text);
         if (!e.Ok()) {
-            Refuse(what() + QStringLiteral(": ") + e.Error);
+            Refuse(what() + u": " + e.Error);
             return {};
         }
         return std::move(e.Bytes);
     }
 
-    QString file_;
-    sys::CodePage page_;
-    QString reason_;
+    std::u16string_view file_;
+    const FileCoding& coding_;
+    std::u16string reason_;
 };
 
 // The file as it is now, for a write to change. A missing file is an empty one.
 struct Current {
     bool Exists = false;
     std::optional<ProfileText> Text;
-    QString Error;
+    std::u16string Error;
 };
 
-Current Load(const QString& nativePath, const sys::CodePage& page)
+void Load(const std::u16string& nativePath, const std::string& codePage, Current& c)
 {
-    Current c;
-    disk::ReadOutcome file = disk::Read(nativePath);
-    if (file.Status == disk::ReadStatus::Failed) {
-        c.Error = QStringLiteral("Cannot write %1: %2.").arg(Quoted(nativePath), file.Error);
-        return c;
+    sys::files::Content file = sys::files::Read(nativePath);
+    if (file.Status == sys::files::ReadStatus::Failed) {
+        c.Error = CannotWrite(nativePath, file.Error);
+        return;
     }
-    c.Exists = file.Status == disk::ReadStatus::Read;
-    c.Text.emplace(std::move(file.Bytes), page);
-    return c;
+    c.Exists = file.Status == sys::files::ReadStatus::Read;
+    c.Text.emplace(file.Bytes, codePage);
 }
 
-WriteResult Store(const QString& nativePath, const Current& before, const QByteArray& after)
+WriteResult Store(const std::u16string& nativePath, const Current& before, const std::string& after)
 {
     if (before.Exists && after == before.Text->Bytes())
         return WriteResult::Done();  // nothing changes; the file is not touched
-    WriteResult result = disk::Replace(nativePath, after);
+    if (!before.Exists && after.empty())
+        return WriteResult::Done();  // nothing to write, and no file to create for it
+    const std::u16string why = sys::files::Replace(nativePath, before.Text->FileBytes(after));
     ProfileCache::Forget(nativePath);
-    return result;
+    return why.empty() ? WriteResult::Done() : WriteResult::Failed(CannotWrite(nativePath, why));
 }
 }  // namespace
 
-ProfileFile::ProfileFile(const QString& path, QByteArray codePage, PathStyle style)
-    : path_(path)
-    , nativePath_(style == PathStyle::Windows ? disk::NativePath(path) : path)
+ProfileFile::ProfileFile(std::u16string path, std::string codePage, PathStyle style)
+    : path_(std::move(path))
+    , nativePath_(style == PathStyle::Windows ? sys::files::NativePath(path_) : path_)
     , codePage_(std::move(codePage))
 {
 }
 
-QString ProfileFile::Value(const QString& section, const QString& key, const QString& defaultValue) const
+std::u16string ProfileFile::Value(std::u16string_view section, std::u16string_view key,
+                                  std::u16string_view defaultValue) const
 {
     const auto text = ProfileCache::Text(nativePath_, codePage_);
-    const std::optional<QString> value = text ? text->Value(section, key) : std::nullopt;
-    return value ? *value : defaultValue;
+    std::optional<std::u16string> value = text ? text->Value(section, key) : std::nullopt;
+    return value ? std::move(*value) : std::u16string(defaultValue);
 }
 
-QStringList ProfileFile::SectionEntries(const QString& section) const
+std::vector<std::u16string> ProfileFile::SectionEntries(std::u16string_view section) const
 {
     const auto text = ProfileCache::Text(nativePath_, codePage_);
-    return text ? text->SectionListing(section) : QStringList{};
+    return text ? text->SectionListing(section) : std::vector<std::u16string>{};
 }
 
-int ProfileFile::CountEntries(const QString& section) const
+int ProfileFile::CountEntries(std::u16string_view section) const
 {
     const auto text = ProfileCache::Text(nativePath_, codePage_);
     return text ? text->CountEntries(section) : 0;
 }
 
-WriteResult ProfileFile::WriteValue(const QString& section, const QString& key, const QString& value) const
+WriteResult ProfileFile::WriteValue(std::u16string_view section, std::u16string_view key,
+                                    std::u16string_view value) const
 {
-    Encoder encode(nativePath_, codePage_);
-    const QByteArray sectionBytes = encode.Section(section);
-    const QByteArray keyBytes = encode.Key(key);
-    const QByteArray valueBytes = encode.Value(value, key);
+    Current now;
+    Load(nativePath_, codePage_, now);
+    if (!now.Error.empty())
+        return WriteResult::Failed(now.Error);
+    Encoder encode(nativePath_, now.Text->Coding());
+    const std::string sectionBytes = encode.Section(section);
+    const std::string keyBytes = encode.Key(key);
+    const std::string valueBytes = encode.Value(value, key);
     if (!encode.Ok())
         return encode.Refusal();
-    const Current now = Load(nativePath_, encode.Page());
-    if (!now.Error.isEmpty())
-        return WriteResult::Failed(now.Error);
     return Store(nativePath_, now, now.Text->WithValue(section, key, sectionBytes, keyBytes, valueBytes));
 }
 
-WriteResult ProfileFile::DeleteKey(const QString& section, const QString& key) const
+WriteResult ProfileFile::DeleteKey(std::u16string_view section, std::u16string_view key) const
 {
     return Remove([&](const ProfileText& text) { return text.WithoutKey(section, key); });
 }
 
-WriteResult ProfileFile::DeleteSection(const QString& section) const
+WriteResult ProfileFile::DeleteSection(std::u16string_view section) const
 {
     return Remove([&](const ProfileText& text) { return text.WithoutSection(section); });
 }
 
-WriteResult ProfileFile::Remove(const std::function<QByteArray(const ProfileText&)>& without) const
+WriteResult ProfileFile::Remove(const std::function<std::string(const ProfileText&)>& without) const
 {
-    const sys::CodePage page(codePage_);
-    const Current now = Load(nativePath_, page);
-    if (!now.Error.isEmpty())
+    Current now;
+    Load(nativePath_, codePage_, now);
+    if (!now.Error.empty())
         return WriteResult::Failed(now.Error);
     if (!now.Exists)
         return WriteResult::Done();  // nothing to remove, and no file to create for it
     return Store(nativePath_, now, without(*now.Text));
 }
 
-WriteResult ProfileFile::ReplaceSection(const QString& section, const Entries& entries) const
+WriteResult ProfileFile::ReplaceSection(std::u16string_view section, const Entries& entries) const
 {
-    Encoder encode(nativePath_, codePage_);
-    const QByteArray sectionBytes = encode.Section(section);
-    QList<QByteArray> keys, values;
-    keys.reserve(entries.size());
-    values.reserve(entries.size());
+    Current now;
+    Load(nativePath_, codePage_, now);
+    if (!now.Error.empty())
+        return WriteResult::Failed(now.Error);
+    Encoder encode(nativePath_, now.Text->Coding());
+    const std::string sectionBytes = encode.Section(section);
+    std::vector<ProfileText::EncodedEntry> encoded;
+    encoded.reserve(entries.size());
     for (const Entry& e : entries) {
-        keys << encode.Key(e.Key);
-        values << encode.Value(e.Value, e.Key);
+        std::string key = encode.Key(e.Key);
+        encoded.push_back({e.Key, std::move(key), encode.Value(e.Value, e.Key)});
     }
     if (!encode.Ok())
         return encode.Refusal();
-    const Current now = Load(nativePath_, encode.Page());
-    if (!now.Error.isEmpty())
-        return WriteResult::Failed(now.Error);
-
-    QByteArray after = now.Text->WithoutSection(section);
-    if (entries.isEmpty())
-        return Store(nativePath_, now, after);
-    if (now.Text->SectionsNamed(section) < 2) {
-        // The section is new once deleted: the keys' writes would append it and then fill
-        // it, a key written twice keeping its first place and spelling and taking the
-        // last value.
-        QList<QByteArray> lines;
-        QHash<QString, qsizetype> placeOf;
-        for (qsizetype i = 0; i < entries.size(); ++i) {
-            const QString match = ProfileText::MatchKey(entries[i].Key);
-            const auto it = placeOf.constFind(match);
-            if (it == placeOf.cend()) {
-                placeOf.insert(match, lines.size());
-                lines << keys[i] + '=' + values[i];
-            } else {
-                QByteArray& line = lines[*it];
-                line = line.left(line.indexOf('=') + 1) + values[i];
-            }
-        }
-        return Store(nativePath_, now, ProfileText::SectionAppended(std::move(after), sectionBytes, lines));
-    }
-    // A second section of the same name was behind the deleted one and now takes the
-    // writes, as it would take them one by one.
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        const ProfileText step(after, encode.Page());
-        after = step.WithValue(section, entries[i].Key, sectionBytes, keys[i], values[i]);
-    }
-    return Store(nativePath_, now, after);
+    return Store(nativePath_, now, now.Text->WithSectionReplaced(section, sectionBytes, encoded));
 }
 
 }  // namespace profile

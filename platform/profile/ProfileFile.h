@@ -4,10 +4,10 @@
 #include "platform/profile/WriteResult.h"
 #include "platform/system/CodePage.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace profile {
 
@@ -27,33 +27,38 @@ public:
     // is a folder separator; a path the platform finds itself is taken as it is.
     enum class PathStyle { Windows, Native };
 
-    explicit ProfileFile(const QString& path, QByteArray codePage = sys::CodePage::Default,
+    explicit ProfileFile(std::u16string path, std::string codePage = sys::CodePage::Default(),
                          PathStyle style = PathStyle::Windows);
 
-    const QString& Path() const { return path_; }
+    const std::u16string& Path() const { return path_; }
 
-    QString Value(const QString& section, const QString& key, const QString& defaultValue = {}) const;
+    std::u16string Value(std::u16string_view section, std::u16string_view key,
+                         std::u16string_view defaultValue = {}) const;
     // The section's entries in file order, "key=value" each, a line without '=' as its
-    // key alone; values as Value() reads them. Empty for a missing file or section.
-    QStringList SectionEntries(const QString& section) const;
-    int CountEntries(const QString& section) const;
+    // key alone; white space around key and value removed, quotes kept. Empty for a
+    // missing file or section.
+    std::vector<std::u16string> SectionEntries(std::u16string_view section) const;
+    int CountEntries(std::u16string_view section) const;
 
-    // Writes a key, creating the file and the section when they do not exist.
-    WriteResult WriteValue(const QString& section, const QString& key, const QString& value) const;
-    WriteResult DeleteKey(const QString& section, const QString& key) const;
-    WriteResult DeleteSection(const QString& section) const;
-    // The section replaced by these entries in one atomic write. The bytes are exactly
-    // those of DeleteSection followed by WriteValue of each entry in order, so the
-    // section stands where a new section goes, at the end of the file.
-    WriteResult ReplaceSection(const QString& section, const Entries& entries) const;
+    // Writes a key, creating the file and the section when they do not exist. A value
+    // that would read back as something else (white space at either end, or quotes
+    // around the whole of it) is written inside double quotes.
+    WriteResult WriteValue(std::u16string_view section, std::u16string_view key, std::u16string_view value) const;
+    WriteResult DeleteKey(std::u16string_view section, std::u16string_view key) const;
+    WriteResult DeleteSection(std::u16string_view section) const;
+    // The section replaced by these entries in one atomic write. The bytes are those of
+    // DeleteSection followed by WriteValue of each entry in order, so the section stands
+    // where a new section goes, at the end of the file; only its line end is the one the
+    // old section had, where one by one it would be the first one left in the file.
+    WriteResult ReplaceSection(std::u16string_view section, const Entries& entries) const;
 
 private:
     // Writes the file without what `without` leaves out of its text.
-    WriteResult Remove(const std::function<QByteArray(const ProfileText&)>& without) const;
+    WriteResult Remove(const std::function<std::string(const ProfileText&)>& without) const;
 
-    QString path_;
-    QString nativePath_;
-    QByteArray codePage_;
+    std::u16string path_;
+    std::u16string nativePath_;
+    std::string codePage_;
 };
 
 }  // namespace profile

@@ -1,18 +1,19 @@
 #include "platform/profile/ProfileText.h"
 
-#include "platform/system/CodePage.h"
+#include "platform/system/Text.h"
 
 #include <cstring>
 
 namespace profile {
 
 namespace {
-// White space around names and values, as the Windows reader skips it. Only these: a
-// no-break space (0xA0 in Windows-1252) is a character of the value.
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
-bool IsSpace(QChar c) { return c.unicode() < 128 && IsSpace(char(c.unicode())); }
+// White space around names and values, as the Windows reader skips it: Ctrl-Z too, the
+// end-of-file mark of DOS. Only these: a no-break space (0xA0 in Windows-1252) is a
+// character of the value.
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
+bool IsSpace(char16_t c) { return c < 128 && IsSpace(char(c)); }
 
-void Trim(const char* d, qsizetype& from, qsizetype& to)
+void Trim(const char* d, std::size_t& from, std::size_t& to)
 {
     while (from < to && IsSpace(d[from]))
         ++from;
@@ -21,7 +22,7 @@ void Trim(const char* d, qsizetype& from, qsizetype& to)
 }
 
 // One pair of matching quotes around the whole value goes.
-void Unquote(const char* d, qsizetype& from, qsizetype& to)
+void Unquote(const char* d, std::size_t& from, std::size_t& to)
 {
     if (to - from >= 2 && (d[from] == '"' || d[from] == '\'') && d[to - 1] == d[from]) {
         ++from;
@@ -29,197 +30,190 @@ void Unquote(const char* d, qsizetype& from, qsizetype& to)
     }
 }
 
-const char* FindByte(const char* d, qsizetype from, qsizetype to, char c)
+const char* FindByte(const char* d, std::size_t from, std::size_t to, char c)
 {
-    return static_cast<const char*>(std::memchr(d + from, c, size_t(to - from)));
+    return static_cast<const char*>(std::memchr(d + from, c, to - from));
 }
 
-// The file's own line end: the first one in it, after a byte-order mark; a file of one
-// line, or none, gets the Windows line end.
-QByteArray LineEndOf(const QByteArray& bytes, qsizetype bom)
+const char* FindLastByte(const char* d, std::size_t from, std::size_t to, char c)
 {
-    for (qsizetype i = bom; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n')
-            return "\n";
-        if (bytes[i] == '\r')
-            return i + 1 < bytes.size() && bytes[i + 1] == '\n' ? "\r\n" : "\r";
-    }
-    return "\r\n";
-}
-
-QByteArray AppendSection(QByteArray out, qsizetype bom, const QByteArray& lineEnd, const QByteArray& sectionBytes,
-                         const QList<QByteArray>& lines)
-{
-    if (out.size() > bom && !out.endsWith('\r') && !out.endsWith('\n'))
-        out.append(lineEnd);
-    out.append('[').append(sectionBytes).append(']').append(lineEnd);
-    for (const QByteArray& line : lines)
-        out.append(line).append(lineEnd);
-    return out;
+    for (std::size_t i = to; i > from; --i)
+        if (d[i - 1] == c)
+            return d + i - 1;
+    return nullptr;
 }
 }  // namespace
 
-QString ProfileText::MatchKey(const QString& name)
+std::u16string ProfileText::MatchKey(std::u16string_view name)
 {
-    qsizetype from = 0;
-    qsizetype to = name.size();
+    std::size_t from = 0;
+    std::size_t to = name.size();
     while (from < to && IsSpace(name[from]))
         ++from;
     while (to > from && IsSpace(name[to - 1]))
         --to;
-    return name.mid(from, to - from).toCaseFolded();
+    return sys::UpperCase(name.substr(from, to - from));
 }
 
-ProfileText::ProfileText(QByteArray bytes, const sys::CodePage& page)
-    : bytes_(std::move(bytes)), pageName_(page.Name())
+ProfileText::ProfileText(std::string_view fileBytes, const std::string& codePage)
+    : coding_(std::make_shared<const FileCoding>(fileBytes, codePage))
+    , bytes_(coding_->ToWorking(fileBytes))
+    , oddByte_(coding_->OddByte(fileBytes))
 {
-    Parse(page);
+    Parse();
 }
 
-void ProfileText::Parse(const sys::CodePage& page)
+ProfileText::ProfileText(std::string working, std::shared_ptr<const FileCoding> coding, std::string oddByte)
+    : coding_(std::move(coding)), bytes_(std::move(working)), oddByte_(std::move(oddByte))
 {
-    const char* d = bytes_.constData();
-    const qsizetype n = bytes_.size();
-    qsizetype pos = 0;
-    if (bytes_.startsWith("\xEF\xBB\xBF"))
-        pos = bom_ = 3;
-    lineEnd_ = LineEndOf(bytes_, bom_);
-    sections_.append(Section{});  // the entries before the first header
+    Parse();
+}
+
+std::string ProfileText::FileBytes(std::string_view working) const { return coding_->ToFile(working) + oddByte_; }
+
+void ProfileText::Parse()
+{
+    const char* d = bytes_.data();
+    const std::size_t n = bytes_.size();
+    mark_ = coding_->HasMark() && bytes_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    std::size_t pos = mark_;
+    sections_.push_back(Section{});  // the entries before the first header
 
     while (pos < n) {
-        qsizetype eol = pos;
+        std::size_t eol = pos;
         while (eol < n && d[eol] != '\r' && d[eol] != '\n')
             ++eol;
-        qsizetype next = eol;
+        std::size_t next = eol;
         if (eol < n) {
             next = eol + 1;
             if (d[eol] == '\r' && next < n && d[next] == '\n')
                 ++next;
+            if (lineEnd_.empty())
+                lineEnd_.assign(d + eol, next - eol);
         }
         Line line{pos, eol, next, Kind::Blank};
-        qsizetype from = pos;
-        qsizetype to = eol;
+        // A NUL ends the line's text as a read sees it; the bytes after it stay.
+        const char* nul = FindByte(d, pos, eol, '\0');
+        std::size_t from = pos;
+        std::size_t to = nul ? std::size_t(nul - d) : eol;
         Trim(d, from, to);
-        const char* close = from < to && d[from] == '[' ? FindByte(d, from + 1, to, ']') : nullptr;
+        const char* close = from < to && d[from] == '[' ? FindLastByte(d, from + 1, to, ']') : nullptr;
         if (from == to) {
             line.LineKind = Kind::Blank;
-        } else if (d[from] == ';') {
-            line.LineKind = Kind::Comment;
         } else if (close) {
             line.LineKind = Kind::Header;
-            qsizetype nameFrom = from + 1;
-            qsizetype nameTo = close - d;
+            std::size_t nameFrom = from + 1;
+            std::size_t nameTo = std::size_t(close - d);
             Trim(d, nameFrom, nameTo);
-            sections_.last().End = int(lines_.size());
+            sections_.back().End = int(lines_.size());
             Section s;
-            s.Name = page.Decode(QByteArrayView(d + nameFrom, nameTo - nameFrom));
+            s.Name = coding_->Decode(Piece(nameFrom, nameTo));
             s.Header = int(lines_.size());
-            sections_.append(std::move(s));
+            sections_.push_back(std::move(s));
         } else {
-            line.LineKind = Kind::Entry;
+            // A comment is no entry, but a read of its exact key (';' and all) finds it.
+            line.LineKind = d[from] == ';' ? Kind::Comment : Kind::Entry;
             const char* eq = FindByte(d, from, to, '=');
             line.HasEquals = eq != nullptr;
             line.KeyBegin = from;
-            line.KeyEnd = eq ? eq - d : to;
+            line.KeyEnd = eq ? std::size_t(eq - d) : to;
             Trim(d, line.KeyBegin, line.KeyEnd);
             if (eq) {
-                line.ValueBegin = eq - d + 1;
-                line.ValueEnd = to;
-                Trim(d, line.ValueBegin, line.ValueEnd);
+                line.ListedBegin = std::size_t(eq - d) + 1;
+                line.ListedEnd = to;
+                Trim(d, line.ListedBegin, line.ListedEnd);
+                line.ValueBegin = line.ListedBegin;
+                line.ValueEnd = line.ListedEnd;
                 Unquote(d, line.ValueBegin, line.ValueEnd);
             }
-            sections_.last().Entries.append(int(lines_.size()));
+            Section& s = sections_.back();
+            if (line.LineKind == Kind::Entry)
+                s.Entries.push_back(int(lines_.size()));
+            s.Keyed.push_back(int(lines_.size()));
         }
-        lines_.append(line);
+        lines_.push_back(line);
         pos = next;
     }
-    sections_.last().End = int(lines_.size());
+    sections_.back().End = int(lines_.size());
+    if (lineEnd_.empty())
+        lineEnd_ = "\r\n";
 
-    for (int i = 0; i < sections_.size(); ++i) {
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
         // The part before the first header is a section only when it holds an entry.
-        if (i == 0 && sections_[0].Entries.isEmpty())
+        if (i == 0 && sections_[0].Entries.empty())
             continue;
-        const QString match = MatchKey(sections_[i].Name);
-        if (!sectionIndex_.contains(match))  // a later section of the same name is not seen
-            sectionIndex_.insert(match, i);
+        sectionIndex_.emplace(MatchKey(sections_[i].Name), int(i));  // a later one of the same name is not seen
     }
 }
 
-const ProfileText::Section* ProfileText::Find(const QString& section) const
+const ProfileText::Section* ProfileText::Find(std::u16string_view section) const
 {
-    const auto it = sectionIndex_.constFind(MatchKey(section));
-    return it == sectionIndex_.cend() ? nullptr : &sections_[*it];
+    const auto it = sectionIndex_.find(MatchKey(section));
+    return it == sectionIndex_.end() ? nullptr : &sections_[std::size_t(it->second)];
 }
 
 void ProfileText::Decode(const Section& s) const
 {
+    const std::lock_guard lock(decoding_);
     if (s.IsDecoded)
         return;
-    if (!page_)
-        page_ = std::make_shared<const sys::CodePage>(pageName_);
-    const char* d = bytes_.constData();
-    s.Decoded.reserve(s.Entries.size());
-    for (int i = 0; i < s.Entries.size(); ++i) {
-        const Line& l = lines_[s.Entries[i]];
-        Entry entry;
-        entry.Key = page_->Decode(QByteArrayView(d + l.KeyBegin, l.KeyEnd - l.KeyBegin));
-        if (l.HasEquals)
-            entry.Value = page_->Decode(QByteArrayView(d + l.ValueBegin, l.ValueEnd - l.ValueBegin));
-        const QString match = MatchKey(entry.Key);
-        if (!s.KeyIndex.contains(match))  // the first of equal keys is the one seen
-            s.KeyIndex.insert(match, i);
-        s.Decoded.append(std::move(entry));
+    s.Values.reserve(s.Keyed.size());
+    for (std::size_t i = 0; i < s.Keyed.size(); ++i) {
+        const Line& l = lines_[std::size_t(s.Keyed[i])];
+        s.KeyIndex.emplace(MatchKey(coding_->Decode(Piece(l.KeyBegin, l.KeyEnd))), int(i));  // the first one wins
+        s.Values.push_back(l.HasEquals ? coding_->Decode(Piece(l.ValueBegin, l.ValueEnd)) : std::u16string());
     }
     s.IsDecoded = true;
 }
 
-const Entry* ProfileText::FindEntry(const Section& s, const QString& key, int* line) const
+int ProfileText::FindLine(const Section& s, std::u16string_view key, std::u16string* value) const
 {
     Decode(s);
-    const auto it = s.KeyIndex.constFind(MatchKey(key));
-    if (it == s.KeyIndex.cend())
-        return nullptr;
-    if (line)
-        *line = s.Entries[*it];
-    return &s.Decoded[*it];
+    const auto it = s.KeyIndex.find(MatchKey(key));
+    if (it == s.KeyIndex.end())
+        return -1;
+    if (value)
+        *value = s.Values[std::size_t(it->second)];
+    return s.Keyed[std::size_t(it->second)];
 }
 
-std::optional<QString> ProfileText::Value(const QString& section, const QString& key) const
+std::optional<std::u16string> ProfileText::Value(std::u16string_view section, std::u16string_view key) const
 {
     const Section* s = Find(section);
-    const Entry* e = s ? FindEntry(*s, key, nullptr) : nullptr;
-    if (!e)
+    std::u16string value;
+    if (!s || FindLine(*s, key, &value) < 0)
         return std::nullopt;
-    return e->Value;
+    return value;
 }
 
-QStringList ProfileText::SectionListing(const QString& section) const
+std::vector<std::u16string> ProfileText::SectionListing(std::u16string_view section) const
 {
-    QStringList listing;
+    std::vector<std::u16string> listing;
     if (const Section* s = Find(section)) {
-        Decode(*s);
         listing.reserve(s->Entries.size());
-        for (int i = 0; i < s->Entries.size(); ++i) {
-            const Entry& e = s->Decoded[i];
-            listing << (lines_[s->Entries[i]].HasEquals ? e.Key + QLatin1Char('=') + e.Value : e.Key);
+        for (const int i : s->Entries) {
+            const Line& l = lines_[std::size_t(i)];
+            std::u16string entry = coding_->Decode(Piece(l.KeyBegin, l.KeyEnd));
+            if (l.HasEquals)
+                entry += u'=' + coding_->Decode(Piece(l.ListedBegin, l.ListedEnd));
+            listing.push_back(std::move(entry));
         }
     }
     return listing;
 }
 
-int ProfileText::CountEntries(const QString& section) const
+int ProfileText::CountEntries(std::u16string_view section) const
 {
     const Section* s = Find(section);
     return s ? int(s->Entries.size()) : 0;
 }
 
-int ProfileText::SectionsNamed(const QString& section) const
+int ProfileText::SectionsNamed(std::u16string_view section) const
 {
-    const QString match = MatchKey(section);
+    const std::u16string match = MatchKey(section);
     int count = 0;
-    for (int i = 0; i < sections_.size(); ++i) {
-        // The part before the first header is a section only when it holds an entry.
-        if (i == 0 && sections_[0].Entries.isEmpty())
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        if (i == 0 && sections_[0].Entries.empty())
             continue;
         if (MatchKey(sections_[i].Name) == match)
             ++count;
@@ -227,69 +221,119 @@ int ProfileText::SectionsNamed(const QString& section) const
     return count;
 }
 
-QByteArray ProfileText::Replace(qsizetype from, qsizetype to, const QByteArray& with) const
+std::string ProfileText::LineEndOf(int line) const
 {
-    QByteArray out;
+    const Line& l = lines_[std::size_t(line)];
+    return l.Next > l.End ? bytes_.substr(l.End, l.Next - l.End) : lineEnd_;
+}
+
+std::string ProfileText::Replace(std::size_t from, std::size_t to, std::string_view with) const
+{
+    std::string out;
     out.reserve(bytes_.size() - (to - from) + with.size());
-    out.append(bytes_.constData(), from);
+    out.append(bytes_, 0, from);
     out.append(with);
-    out.append(bytes_.constData() + to, bytes_.size() - to);
+    out.append(bytes_, to, std::string::npos);
     return out;
 }
 
-QByteArray ProfileText::InsertLineAfter(int line, const QByteArray& text) const
+std::string ProfileText::InsertLineAfter(int line, std::string_view text) const
 {
-    const Line& l = lines_[line];
+    const Line& l = lines_[std::size_t(line)];
+    // The new line ends as the line before it does, so in a file that mixes line ends it
+    // can never run into the next line's end and swallow a line.
     if (l.Next > l.End)
-        return Replace(l.Next, l.Next, text + lineEnd_);
+        return Replace(l.Next, l.Next, std::string(text) + LineEndOf(line));
     // The file's last line has no line end; it gets one before the new line.
-    return Replace(l.End, l.End, lineEnd_ + text + lineEnd_);
+    return Replace(l.End, l.End, lineEnd_ + std::string(text) + lineEnd_);
 }
 
-QByteArray ProfileText::WithValue(const QString& section, const QString& key, const QByteArray& sectionBytes,
-                                  const QByteArray& keyBytes, const QByteArray& valueBytes) const
+std::string ProfileText::RemoveLines(int first, int last) const
 {
+    std::size_t from = lines_[std::size_t(first)].Begin;
+    const std::size_t to = lines_[std::size_t(last)].Next;
+    // A lone CR before the lines and an empty LF line after them would join into one
+    // CR LF line end, and a line would be lost: the last removed line's end stays in
+    // place of the CR.
+    if (from > 0 && bytes_[from - 1] == '\r' && to < bytes_.size() && bytes_[to] == '\n')
+        return Replace(from - 1, lines_[std::size_t(last)].End, {});
+    return Replace(from, to, {});
+}
+
+std::string ProfileText::WithValue(std::u16string_view section, std::u16string_view key, std::string_view sectionBytes,
+                                   std::string_view keyBytes, std::string_view valueBytes) const
+{
+    const std::string line = std::string(keyBytes) + '=' + std::string(valueBytes);
     const Section* s = Find(section);
     if (!s)
-        return WithSectionAppended(sectionBytes, {keyBytes + '=' + valueBytes});
-    int at = -1;
-    if (FindEntry(*s, key, &at)) {
-        // The key keeps its spelling in the file; only what follows it changes.
-        const Line& l = lines_[at];
-        const QByteArray text = bytes_.mid(l.KeyBegin, l.KeyEnd - l.KeyBegin) + '=' + valueBytes;
-        return Replace(l.Begin, l.End, text);
+        return AppendSection(bytes_, lineEnd_, sectionBytes, {line});
+    if (const int at = FindLine(*s, key, nullptr); at >= 0) {
+        // The key keeps its spelling in the file; only what follows it changes, up to the
+        // line end, past a NUL too.
+        const Line& l = lines_[std::size_t(at)];
+        return Replace(l.Begin, l.End, std::string(Piece(l.KeyBegin, l.KeyEnd)) + '=' + std::string(valueBytes));
     }
-    return InsertLineAfter(s->Entries.isEmpty() ? s->Header : s->Entries.last(), keyBytes + '=' + valueBytes);
+    return InsertLineAfter(s->Entries.empty() ? s->Header : s->Entries.back(), line);
 }
 
-QByteArray ProfileText::WithoutKey(const QString& section, const QString& key) const
+std::string ProfileText::WithoutKey(std::u16string_view section, std::u16string_view key) const
 {
     const Section* s = Find(section);
-    int at = -1;
-    if (!s || !FindEntry(*s, key, &at))
-        return bytes_;
-    return Replace(lines_[at].Begin, lines_[at].Next, {});
+    const int at = s ? FindLine(*s, key, nullptr) : -1;
+    return at < 0 ? bytes_ : RemoveLines(at, at);
 }
 
-QByteArray ProfileText::WithoutSection(const QString& section) const
+std::string ProfileText::WithoutSection(std::u16string_view section) const
 {
     const Section* s = Find(section);
     if (!s)
         return bytes_;
-    const int first = s->Header >= 0 ? s->Header : 0;
-    return Replace(lines_[first].Begin, lines_[s->End - 1].Next, {});
+    return RemoveLines(s->Header >= 0 ? s->Header : 0, s->End - 1);
 }
 
-QByteArray ProfileText::WithSectionAppended(const QByteArray& sectionBytes, const QList<QByteArray>& lines) const
+std::string ProfileText::AppendSection(std::string bytes, std::string_view lineEnd, std::string_view sectionBytes,
+                                       const std::vector<std::string>& lines) const
 {
-    return AppendSection(bytes_, bom_, lineEnd_, sectionBytes, lines);
+    if (bytes.size() > mark_ && bytes.back() != '\r' && bytes.back() != '\n')
+        bytes.append(lineEnd);
+    bytes.append("[").append(sectionBytes).append("]").append(lineEnd);
+    for (const std::string& line : lines)
+        bytes.append(line).append(lineEnd);
+    return bytes;
 }
 
-QByteArray ProfileText::SectionAppended(QByteArray bytes, const QByteArray& sectionBytes, const QList<QByteArray>& lines)
+std::string ProfileText::WithSectionReplaced(std::u16string_view section, std::string_view sectionBytes,
+                                             const std::vector<EncodedEntry>& entries) const
 {
-    const qsizetype bom = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    const QByteArray lineEnd = LineEndOf(bytes, bom);
-    return AppendSection(std::move(bytes), bom, lineEnd, sectionBytes, lines);
+    std::string after = WithoutSection(section);
+    if (entries.empty())
+        return after;
+    const Section* old = Find(section);
+    if (!old || SectionsNamed(section) < 2) {
+        // The section is new once deleted: the keys' writes would append it and then fill
+        // it, a key written twice keeping its first place and spelling and taking the
+        // last value.
+        std::vector<std::string> lines;
+        std::unordered_map<std::u16string, std::size_t> placeOf;
+        for (const EncodedEntry& e : entries) {
+            const auto [it, isNew] = placeOf.emplace(MatchKey(e.Key), lines.size());
+            if (isNew) {
+                lines.push_back(e.KeyBytes + '=' + e.ValueBytes);
+            } else {
+                std::string& line = lines[it->second];
+                line = line.substr(0, line.find('=') + 1) + e.ValueBytes;
+            }
+        }
+        const std::string lineEnd = old && old->Header >= 0 ? LineEndOf(old->Header) : lineEnd_;
+        return AppendSection(std::move(after), lineEnd, sectionBytes, lines);
+    }
+    // A second section of the same name was behind the deleted one and now takes the
+    // writes, as it would take them one by one.
+    for (const EncodedEntry& e : entries) {
+        const ProfileText step(std::move(after), coding_, oddByte_);
+        after = step.WithValue(section, e.Key, sectionBytes, e.KeyBytes, e.ValueBytes);
+    }
+    return after;
 }
 
 }  // namespace profile

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace profile {
 
@@ -10,18 +10,18 @@ class [[nodiscard]] WriteResult {
 public:
     static WriteResult Done() { return WriteResult({}); }
     // The reason names the file and what stood in the way, ready to be shown to a person.
-    static WriteResult Failed(QString reason)
+    static WriteResult Failed(std::u16string reason)
     {
-        return WriteResult(reason.isEmpty() ? QStringLiteral("the write failed") : std::move(reason));
+        return WriteResult(reason.empty() ? u"the write failed" : std::move(reason));
     }
 
-    bool Ok() const { return reason_.isEmpty(); }
+    bool Ok() const { return reason_.empty(); }
     explicit operator bool() const { return Ok(); }
-    const QString& Reason() const { return reason_; }
+    const std::u16string& Reason() const { return reason_; }
 
 private:
-    explicit WriteResult(QString reason) : reason_(std::move(reason)) {}
-    QString reason_;
+    explicit WriteResult(std::u16string reason) : reason_(std::move(reason)) {}
+    std::u16string reason_;
 };
 
 }  // namespace profile
