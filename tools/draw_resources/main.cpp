@@ -1,5 +1,6 @@
 // Draws the program's pictures and icons into the folder named on the command line:
-// StartMainMenu.jpg, StartToolsMenu.jpg, QRVN.png, QRVN16.png and QRVN.ico.
+// StartMainMenu.jpg, StartToolsMenu.jpg, QRVN.png and QRVN16.png for the Qt build, and
+// StartMainMenu.bmp, StartToolsMenu.bmp and QRVN.ico for the Windows build.
 
 #include "tools/draw_resources/IcoFile.h"
 #include "tools/draw_resources/ProgramIcon.h"
@@ -20,6 +21,12 @@ bool SaveImage(const QImage& image, const QString& path, const char* format, int
         return true;
     QTextStream(stderr) << "draw_resources: cannot write " << path << "\n";
     return false;
+}
+
+// A Windows bitmap resource, 24 bits to the pixel: GDI draws it as it is, with no alpha.
+bool SaveBitmap(const QImage& image, const QString& path)
+{
+    return SaveImage(image.convertToFormat(QImage::Format_RGB888), path, "BMP");
 }
 
 bool SaveBytes(const QByteArray& bytes, const QString& path)
@@ -51,13 +58,29 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "draw_resources: Tahoma not found, drawing with the default sans font\n";
 
     constexpr int jpegQuality = 92;
+    const QImage mainMenu = draw::DrawMainMenuPicture();
+    const QImage toolsMenu = draw::DrawToolsMenuPicture();
     const QImage icon32 = draw::DrawProgramIcon(32);
     const QImage icon16 = draw::DrawProgramIcon(16);
+    // Every size Windows shows an icon at, from the title bar at 100% to the largest view
+    // of Explorer; the classic two in 16 colours.
+    const QList<QImage> windowsIcons = {
+        icon16,
+        draw::DrawTrueColourProgramIcon(20),
+        draw::DrawTrueColourProgramIcon(24),
+        icon32,
+        draw::DrawTrueColourProgramIcon(40),
+        draw::DrawTrueColourProgramIcon(48),
+        draw::DrawTrueColourProgramIcon(64),
+        draw::DrawTrueColourProgramIcon(256),
+    };
     const bool saved =
-        SaveImage(draw::DrawMainMenuPicture(), output.filePath("StartMainMenu.jpg"), "JPG", jpegQuality)
-        & SaveImage(draw::DrawToolsMenuPicture(), output.filePath("StartToolsMenu.jpg"), "JPG", jpegQuality)
+        SaveImage(mainMenu, output.filePath("StartMainMenu.jpg"), "JPG", jpegQuality)
+        & SaveImage(toolsMenu, output.filePath("StartToolsMenu.jpg"), "JPG", jpegQuality)
         & SaveImage(icon32, output.filePath("QRVN.png"), "PNG")
         & SaveImage(icon16, output.filePath("QRVN16.png"), "PNG")
-        & SaveBytes(draw::EncodeIcoFile({icon32, icon16}), output.filePath("QRVN.ico"));
+        & SaveBitmap(mainMenu, output.filePath("StartMainMenu.bmp"))
+        & SaveBitmap(toolsMenu, output.filePath("StartToolsMenu.bmp"))
+        & SaveBytes(draw::EncodeIcoFile(windowsIcons), output.filePath("QRVN.ico"));
     return saved ? 0 : 1;
 }
