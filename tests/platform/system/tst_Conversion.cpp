@@ -3,6 +3,7 @@
 #include "platform/system/Conversion.h"
 #include "platform/system/RuntimeError.h"
 #include "platform/system/Text.h"
+#include "tests/support/Doctest.h"
 
 #include <doctest/doctest.h>
 
