@@ -75,6 +75,7 @@ void GridView::scrollContentsBy(int, int)
 void GridView::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    setFocus(Qt::MouseFocusReason);
     if (grid_)
         grid_->CellAreaPressed(PointOf(event).x(), PointOf(event).y(), ButtonOf(event),
                                ui::qt::MouseShiftState(event->modifiers()));
@@ -126,6 +127,10 @@ QtGridPeer::QtGridPeer(FlexGrid& owner, ui::ContainerPeer& container)
     // press on the frame is no event of the grid.
     : WidgetPeer(owner, new GridView(owner), container, false)
 {
+    // A press on the cells takes the focus (GridView::mousePressEvent); one on a scroll
+    // bar leaves it where it is, as a native scroll bar does, so that an edit open in
+    // another control survives the user's scrolling.
+    View().setFocusPolicy(Qt::TabFocus);
 }
 
 QtGridPeer::~QtGridPeer() { View().Detach(); }
