@@ -56,6 +56,11 @@ void Type(std::u16string_view text);
 // Puts the text on the clipboard and pastes it with Ctrl+V where the focus is.
 void Paste(std::u16string_view text);
 
+// The user works a scroll bar of the control (a grid's): one click on the arrow at one
+// of its ends (forward: the bottom or right one), or its thumb dragged to a value.
+void ClickScrollArrow(ui::Control& control, bool vertical, bool forward);
+void DragScrollThumb(ui::Control& control, bool vertical, int value);
+
 // What the window system shows.
 // The control's native window, in logical pixels of its container's client area.
 ui::PixelRect NativeBounds(const ui::Control& control);
@@ -63,6 +68,9 @@ ui::PixelRect NativeBounds(const ui::Control& control);
 ui::PixelRect NativeBoundsInForm(const ui::Control& control);
 // Whether the control's native window is shown on the screen.
 bool NativeVisible(const ui::Control& control);
+// Whether the first control's native window lies in front of the second's, two controls
+// of one container.
+bool NativeInFront(const ui::Control& front, const ui::Control& behind);
 // The form's window: its client area in logical pixels, its title as shown, whether it
 // is shown.
 ui::PixelSize NativeClientSize(const ui::Form& form);

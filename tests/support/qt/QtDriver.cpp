@@ -10,6 +10,9 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -199,6 +202,48 @@ void Paste(std::u16string_view text)
     QTest::keyClick(FocusedWidget(), Qt::Key_V, Qt::ControlModifier);
 }
 
+namespace {
+// The control's native scroll bar of that orientation.
+QScrollBar* ScrollBarOf(const ui::Control& control, bool vertical)
+{
+    const Qt::Orientation orientation = vertical ? Qt::Vertical : Qt::Horizontal;
+    for (QScrollBar* bar : WidgetOf(control)->findChildren<QScrollBar*>())
+        if (bar->orientation() == orientation && bar->isVisible())
+            return bar;
+    return nullptr;
+}
+}  // namespace
+
+void ClickScrollArrow(ui::Control& control, bool vertical, bool forward)
+{
+    QScrollBar* bar = ScrollBarOf(control, vertical);
+    if (!bar)
+        return;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    const QStyle::SubControl arrow = forward ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine;
+    const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+}
+
+void DragScrollThumb(ui::Control& control, bool vertical, int value)
+{
+    // What the thumb does as the user drags it: it moves, and the bar's value follows.
+    if (QScrollBar* bar = ScrollBarOf(control, vertical)) {
+        bar->setSliderDown(true);
+        bar->setSliderPosition(value);
+        bar->setSliderDown(false);
+    }
+}
+
 ui::PixelRect NativeBounds(const ui::Control& control)
 {
     const QRect r = WidgetOf(control)->geometry();
@@ -213,6 +258,14 @@ ui::PixelRect NativeBoundsInForm(const ui::Control& control)
 }
 
 bool NativeVisible(const ui::Control& control) { return WidgetOf(control)->isVisible(); }
+
+bool NativeInFront(const ui::Control& front, const ui::Control& behind)
+{
+    // A widget's children are stacked in the order of the list: the last one is in front.
+    const QWidget* frontWidget = WidgetOf(front);
+    const QObjectList& siblings = frontWidget->parentWidget()->children();
+    return siblings.indexOf(frontWidget) > siblings.indexOf(WidgetOf(behind));
+}
 
 ui::PixelSize NativeClientSize(const ui::Form& form)
 {
