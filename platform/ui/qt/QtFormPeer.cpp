@@ -10,13 +10,23 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 
 namespace ui::qt {
 
-FormWindow::FormWindow(Form& owner)
+FormWindow::FormWindow(Form& owner, std::function<void()> shown)
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      owner_(owner)
+      owner_(owner), shown_(std::move(shown))
 {
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // Qt makes or remakes the native window only after the show event has gone by.
+    if (event->type() == QEvent::Show)
+        QTimer::singleShot(0, this, shown_);
+    return handled;
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
@@ -25,7 +35,10 @@ void FormWindow::closeEvent(QCloseEvent* event)
     owner_.CloseRequested();
 }
 
-QtFormPeer::QtFormPeer(Form& owner) : window_(std::make_unique<FormWindow>(owner)) {}
+QtFormPeer::QtFormPeer(Form& owner)
+    : window_(std::make_unique<FormWindow>(owner, [this] { ApplyWindowSystemState(); }))
+{
+}
 
 QtFormPeer::~QtFormPeer()
 {
@@ -66,7 +79,6 @@ void QtFormPeer::Show()
     }
     window_->setWindowModality(Qt::ApplicationModal);
     window_->show();
-    ApplyWindowSystemState();
     window_->activateWindow();
     window_->raise();
 }
@@ -87,16 +99,18 @@ void QtFormPeer::EndModalLoop()
         modalLoop_->quit();
 }
 
-std::uint32_t QtFormPeer::Handle() const { return std::uint32_t(window_->winId()); }
+std::uint32_t QtFormPeer::Handle() const
+{
+    // The native window may be made anew; the widget's own handle stays the form's name for it.
+    return std::uint32_t(window_->winId());
+}
 
 void QtFormPeer::SetTopmost(bool topmost)
 {
     const bool wasVisible = window_->isVisible();
     window_->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
-    if (wasVisible) {
+    if (wasVisible)
         window_->show();  // changing the flags hides a shown window
-        ApplyWindowSystemState();
-    }
 }
 
 bool QtFormPeer::IsTopmost() const { return window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
@@ -105,6 +119,8 @@ PixelSize QtFormPeer::ClientSize() const { return {window_->width(), window_->he
 
 void QtFormPeer::ApplyWindowSystemState()
 {
+    if (!window_->isVisible())
+        return;
     x11::KeepOutOfTaskbarAndPager(*window_);
     if (caption_.empty())
         x11::ShowEmptyTitle(*window_);

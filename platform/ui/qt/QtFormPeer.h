@@ -5,6 +5,7 @@
 
 #include <QEventLoop>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 namespace ui {
@@ -17,13 +18,17 @@ namespace ui::qt {
 // close button, which asks the form to unload instead of closing by itself.
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(Form& owner);
+    FormWindow(Form& owner, std::function<void()> shown);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     Form& owner_;
+    // Called each time the window has been shown, on the native window Qt may have made
+    // anew for it.
+    std::function<void()> shown_;
 };
 
 class QtFormPeer : public FormPeer, public QtContainer {
@@ -45,7 +50,8 @@ public:
     QWidget* ClientWidget() const override { return window_.get(); }
 
 private:
-    // On X11, the window's own title and states, which Qt would otherwise fill in its way.
+    // On X11, the shown window's own title and states, which Qt fills in its way each time
+    // it makes the native window.
     void ApplyWindowSystemState();
 
     std::unique_ptr<FormWindow> window_;

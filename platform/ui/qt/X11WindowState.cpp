@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
@@ -18,6 +19,14 @@ xcb_connection_t* Connection()
 {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 ? x11->connection() : nullptr;
+}
+
+// The X window as it is now: Qt may make a top-level window's native window anew (when
+// its flags change, say) without the widget's own handle following.
+xcb_window_t WindowOf(QWidget& window)
+{
+    const QWindow* handle = window.windowHandle();
+    return xcb_window_t(handle ? handle->winId() : window.winId());
 }
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name)
@@ -57,7 +66,7 @@ void KeepOutOfTaskbarAndPager(QWidget& window)
     xcb_connection_t* c = Connection();
     if (!c)
         return;
-    const auto id = xcb_window_t(window.winId());
+    const xcb_window_t id = WindowOf(window);
     const xcb_atom_t netWmState = Atom(c, "_NET_WM_STATE");
     const xcb_atom_t wanted[] = {Atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), Atom(c, "_NET_WM_STATE_SKIP_PAGER")};
 
@@ -94,7 +103,7 @@ void ShowEmptyTitle(QWidget& window)
     xcb_connection_t* c = Connection();
     if (!c)
         return;
-    const auto id = xcb_window_t(window.winId());
+    const xcb_window_t id = WindowOf(window);
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, Atom(c, "_NET_WM_NAME"), Atom(c, "UTF8_STRING"), 8, 0, "");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, "");
     xcb_flush(c);
