@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QObject>
-#include <QStringList>
+#include "platform/flexgrid/FlexGrid.h"
+#include "platform/ui/Event.h"
+#include "platform/ui/WeakRef.h"
 
-namespace flexgrid {
-class FlexGrid;
-}
-namespace ui {
-class Control;
-}
+#include <string>
+#include <vector>
 
 // Records every write into one cell of a grid, a write of the text the cell already
 // holds included, which comparing texts alone would miss. Once started, the recorder
@@ -19,26 +16,30 @@ class Control;
 // a handler of that event are seen as two. Start it only once the edit box holds its text,
 // since a box opened over the marked cell would take the mark. Done() puts the last text
 // written (or the cell's own) back.
-class CellWriteRecorder : public QObject {
-    Q_OBJECT
+class CellWriteRecorder {
 public:
     explicit CellWriteRecorder(flexgrid::FlexGrid& grid);
+    ~CellWriteRecorder();
+    CellWriteRecorder(const CellWriteRecorder&) = delete;
+    CellWriteRecorder& operator=(const CellWriteRecorder&) = delete;
+
     void Start(int row, int col);
     // Also looks after each event of this control (the edit box, once it exists).
     void Watch(ui::Control& control);
     // The texts written so far, in order.
-    QStringList Writes();
+    std::vector<std::u16string> Writes();
     // Stops recording and leaves the cell holding what was last written into it.
     void Done();
 
 private:
     void Look();
 
-    flexgrid::FlexGrid& grid_;
+    ui::WeakRef<flexgrid::FlexGrid> grid_;  // the host may remove the grid
+    std::vector<ui::Connection> connections_;
     int row_ = -1, col_ = -1;
-    QString original_;
-    QString mark_;
+    std::u16string original_;
+    std::u16string mark_;
     int marks_ = 0;
-    QStringList writes_;
+    std::vector<std::u16string> writes_;
     bool done_ = false;
 };

@@ -3,15 +3,15 @@
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/ui/CommandButton.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/Keys.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/PictureBox.h"
 #include "platform/ui/TextBox.h"
 
-#include <QPoint>
-#include <QRect>
-
-class QWidget;
+#include <cstdint>
+#include <string>
 
 // A form hosting a grid the way a window of the program does, with the other kinds of
 // control whose tab stops the editable grid suspends: a command button (Command1), a
@@ -23,7 +23,6 @@ class QWidget;
 // 80 pixels wide, so it shows the fixed row, rows 1 to 6 whole and row 7 in part, the
 // fixed column, columns 1 and 2 whole and column 3 in part. Every cell holds "r<row>c<col>".
 class GridHostForm : public ui::Form {
-    Q_OBJECT
 public:
     enum class Place { OnForm, InPictureTwips, InPicturePixels };
     static constexpr int RowPixels = 20;
@@ -38,20 +37,34 @@ public:
     ui::OptionButton& Option1_0;
     ui::OptionButton& Option1_2;
 
-    static QString CellText(int row, int col);
+    static std::u16string CellText(int row, int col);
 
     // The edit box the component added under that name; nullptr when there is none.
-    ui::TextBox* EditBox(const QString& name = QStringLiteral("tbFgEdit1")) const;
-    QWidget* EditWidget() const;
-    QWidget* CellArea() const;
-    // The middle of a cell in the cell area, as the grid shows it now.
-    QPoint CellPoint(int row, int col) const;
-    // The cell's rectangle in pixels of the grid's container, as the grid shows it now.
-    QRect CellRectInContainer(int row, int col) const;
+    ui::TextBox* EditBox(const std::u16string& name = u"tbFgEdit1") const;
+    // The cell's rectangle as the grid shows it now, without the grid lines on its right
+    // and bottom edges, in logical pixels from the grid's top-left corner or of the
+    // grid's container.
+    ui::PixelRect CellRectInGrid(int row, int col) const;
+    ui::PixelRect CellRectInContainer(int row, int col) const;
 
     bool ShowAndActivate();
-    void ClickCell(int row, int col, Qt::MouseButton button = Qt::LeftButton);
+    void ClickCell(int row, int col, std::int16_t button = ui::vbLeftButton);
     void DoubleClickCell(int row, int col);
+    // A drag with the left button: pressed over a cell, moved over others, released.
+    void PressCell(int row, int col);
+    void DragOverCell(int row, int col);
+    void ReleaseCell(int row, int col);
     // Gives the grid the focus and waits for it.
     bool FocusGrid();
+
+private:
+    struct Point {
+        int x;
+        int y;
+    };
+    Point Middle(int row, int col) const;
+
+    // The grid's frame around its cells, in pixels, as the grid itself counts it.
+    int frameX_ = 0;
+    int frameY_ = 0;
 };

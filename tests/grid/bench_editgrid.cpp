@@ -1,14 +1,16 @@
 // The cost of one move of the open edit box by Enter (write the cell, move down, reopen
-// over the next cell, scrolling when it leaves the view) in a grid of 10 rows and in one
-// of 5,000 rows: a move may not cost more in the larger grid.
+// over the next cell, scrolling when it leaves the view, and painting) in a grid of 10
+// rows and in one of 5,000 rows: a move may not cost more in the larger grid.
 #include "GridHostForm.h"
 
 #include "grid/CEditFlexGrid.h"
+#include "platform/ui/Platform.h"
+#include "tests/support/Driver.h"
 #include "tests/support/RecordingServices.h"
-#include "tests/support/WidgetBenchmarkMain.h"
 
-#include <QTest>
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -21,13 +23,14 @@ void EnterMovesDown(benchmark::State& state)
     editor.setEnabled(sys::vbTrue);
     editor.setEnterKeyBehaviour(2);
     editor.setTabKeyBehaviour(1);
-    if (!form.ShowAndActivate())
-        qFatal("The host form was never shown");
+    if (!form.ShowAndActivate()) {
+        state.SkipWithError("the host form was never shown");
+        return;
+    }
     form.ClickCell(1, 1);
-    QWidget* box = form.EditWidget();
     for (auto _ : state) {
-        QTest::keyClick(box, Qt::Key_Return);
-        form.CellArea()->repaint();
+        drive::Key(ui::vbKeyReturn);
+        drive::ProcessEvents();
     }
     if (services.reported)
         state.SkipWithError("a run-time error reached the top");
@@ -40,5 +43,13 @@ BENCHMARK(EnterMovesDown)->Arg(10)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv);
+#ifndef _WIN32
+    // The windows need no screen: the toolkit draws them off the screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#endif
+    const ui::Platform platform(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

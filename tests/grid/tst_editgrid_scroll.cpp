@@ -2,21 +2,18 @@
 // is in view, parked out of sight while it is not, back with its text and selection, and
 // placed in the container's units rounded to whole units.
 #include "GridHostForm.h"
+#include "TestServices.h"
 
 #include "grid/CEditFlexGrid.h"
-#include "tests/support/RecordingServices.h"
+#include "tests/support/Driver.h"
 
-#include <QAbstractScrollArea>
-#include <QScrollBar>
-#include <QTest>
-#include <QWheelEvent>
+#include <cmath>
 #include <functional>
-#include <memory>
-
-using ScrollAction = std::function<void(GridHostForm&)>;
-Q_DECLARE_METATYPE(ScrollAction)
+#include <string>
 
 namespace {
+
+using ScrollAction = std::function<void(GridHostForm&)>;
 
 struct ScrollFixture {
     explicit ScrollFixture(int rows = 30, int cols = 8, GridHostForm::Place place = GridHostForm::Place::OnForm)
@@ -27,255 +24,232 @@ struct ScrollFixture {
         editor.setEnterKeyBehaviour(2);
         editor.setTabKeyBehaviour(1);
     }
+    TestServices services;
     GridHostForm form;
     CEditFlexGrid editor;
     ui::TextBox& box() { return *form.EditBox(); }
     // Opens the box over a cell by a click and types into it.
-    void OpenAndType(int row, int col, const QString& typed)
+    void OpenAndType(int row, int col, const std::u16string& typed)
     {
         form.ClickCell(row, col);
-        QTest::keyClicks(box().Widget(), typed);
+        drive::Type(typed);
     }
     bool Parked() { return box().Visible() && box().Left() == -box().Width() && box().Top() == -box().Height(); }
     bool PlacedOver(int row, int col)
     {
-        return box().Visible() && box().Widget()->geometry().topLeft() == form.CellRectInContainer(row, col).topLeft();
+        const ui::PixelRect at = drive::NativeBounds(box());
+        const ui::PixelRect cell = form.CellRectInContainer(row, col);
+        return box().Visible() && at.Left == cell.Left && at.Top == cell.Top;
     }
 };
 
-QScrollBar* VerticalBar(GridHostForm& form)
-{
-    return static_cast<QAbstractScrollArea*>(form.MSFlexGrid1.Widget())->verticalScrollBar();
-}
-
-void Wheel(QWidget* area, int delta)
-{
-    const QPoint at(100, 60);
-    QWheelEvent wheel(at, area->mapToGlobal(at), {}, QPoint(0, delta), Qt::NoButton, {}, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(area, &wheel);
-}
+void WheelOverCells(GridHostForm& form, int delta) { drive::Wheel(form.MSFlexGrid1, 100, 60, delta); }
 
 }  // namespace
 
-class EditGridScrollTest : public QObject {
-    Q_OBJECT
-private slots:
-    void init() { services = std::make_unique<RecordingServices>(); }
-    void cleanup() { QVERIFY2(!services->reported, "no run-time error may reach the top"); }
+TEST_SUITE("editable grid: scrolling") {
 
-    void aClosedBoxIsNeverMoved();
-    void theBoxMovesWithItsCell_data();
-    void theBoxMovesWithItsCell();
-    void aCellOutOfViewParksTheBoxUntilItIsBack_data();
-    void aCellOutOfViewParksTheBoxUntilItIsBack();
-    void aParkedBoxStillCommits();
-    void aKeyInAParkedBoxBringsCellAndBoxBackFirst_data();
-    void aKeyInAParkedBoxBringsCellAndBoxBackFirst();
-    void placingRoundsToWholeUnitsOfTheContainer_data();
-    void placingRoundsToWholeUnitsOfTheContainer();
-    void aWidenedColumnKeepsTheBoxsWidth();
-    void aRowScrolledIntoPartViewParksTheBox();
-
-private:
-    std::unique_ptr<RecordingServices> services;
-};
-
-void EditGridScrollTest::aClosedBoxIsNeverMoved()
+TEST_CASE("a closed box is never moved")
 {
     ScrollFixture f;
-    QVERIFY(f.form.ShowAndActivate());
+    REQUIRE(f.form.ShowAndActivate());
     f.form.ClickCell(2, 1);
     f.form.Command1.SetFocus();
-    QTRY_VERIFY(!f.box().Visible());
-    const QRect where = f.box().Widget()->geometry();
+    REQUIRE(drive::WaitFor([&] { return !f.box().Visible(); }));
+    const ui::PixelRect where = drive::NativeBounds(f.box());
 
     f.form.MSFlexGrid1.setTopRow(5);
     f.form.MSFlexGrid1.setTopRow(1);
-    QVERIFY(!f.box().Visible());
-    QCOMPARE(f.box().Widget()->geometry(), where);
+    CHECK_FALSE(f.box().Visible());
+    CHECK(drive::NativeBounds(f.box()) == where);
 }
 
-void EditGridScrollTest::theBoxMovesWithItsCell_data()
+TEST_CASE("the box moves with its cell")
 {
-    QTest::addColumn<ScrollAction>("scroll");
-    QTest::addColumn<int>("rowsUp");
-    QTest::newRow("TopRow") << ScrollAction([](GridHostForm& f) { f.MSFlexGrid1.setTopRow(3); }) << 2;
-    QTest::newRow("wheel") << ScrollAction([](GridHostForm& f) { Wheel(f.CellArea(), -120); }) << 3;
-    QTest::newRow("scroll bar arrow") << ScrollAction([](GridHostForm& f) {
-        VerticalBar(f)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    }) << 1;
+    struct Case {
+        const char* name;
+        ScrollAction scroll;
+        int rowsUp;
+    };
+    const Case cases[] = {
+        {"TopRow", [](GridHostForm& f) { f.MSFlexGrid1.setTopRow(3); }, 2},
+        {"wheel", [](GridHostForm& f) { WheelOverCells(f, -120); }, 3},
+        {"scroll bar arrow", [](GridHostForm& f) { drive::ClickScrollArrow(f.MSFlexGrid1, true, true); }, 1},
+    };
+    for (const Case& c : cases) {
+        INFO(std::string(c.name));
+        ScrollFixture f;
+        REQUIRE(f.form.ShowAndActivate());
+        f.OpenAndType(5, 2, u"typed");
+        const double top = f.box().Top();
+        const double left = f.box().Left();
+
+        c.scroll(f.form);
+        CHECK(f.form.MSFlexGrid1.TopRow() == 1 + c.rowsUp);
+        CHECK(f.box().Top() == top - c.rowsUp * GridHostForm::RowPixels * 15);
+        CHECK(f.box().Left() == left);
+        CHECK(f.PlacedOver(5, 2));
+        CHECK(f.box().Text() == u"typed");
+        CHECK(f.box().HasFocus());
+    }
 }
 
-void EditGridScrollTest::theBoxMovesWithItsCell()
+TEST_CASE("a cell out of view parks the box until it is back")
 {
-    QFETCH(ScrollAction, scroll);
-    QFETCH(int, rowsUp);
+    struct Case {
+        const char* name;
+        ScrollAction away;
+        ScrollAction back;
+    };
+    const Case cases[] = {
+        {"row, by TopRow", [](GridHostForm& f) { f.MSFlexGrid1.setTopRow(10); },
+         [](GridHostForm& f) { f.MSFlexGrid1.setTopRow(1); }},
+        {"row, by wheel", [](GridHostForm& f) { WheelOverCells(f, -240); }, [](GridHostForm& f) { WheelOverCells(f, 240); }},
+        {"row, by scroll bar", [](GridHostForm& f) { drive::DragScrollThumb(f.MSFlexGrid1, true, 12); },
+         [](GridHostForm& f) { drive::DragScrollThumb(f.MSFlexGrid1, true, 2); }},
+        {"column only", [](GridHostForm& f) { f.MSFlexGrid1.setLeftCol(4); },
+         [](GridHostForm& f) { f.MSFlexGrid1.setLeftCol(1); }},
+    };
+    for (const Case& c : cases) {
+        INFO(std::string(c.name));
+        ScrollFixture f;
+        REQUIRE(f.form.ShowAndActivate());
+        f.OpenAndType(3, 2, u"typed text");
+        drive::Key(ui::vbKeyLeft, ui::vbShiftMask);
+        drive::Key(ui::vbKeyLeft, ui::vbShiftMask);
+        const ui::PixelRect opened = drive::NativeBounds(f.box());
+
+        c.away(f.form);
+        CHECK((!f.form.MSFlexGrid1.RowIsVisible(3) || !f.form.MSFlexGrid1.ColIsVisible(2)));
+        CAPTURE(f.box().Left());
+        CAPTURE(f.box().Top());
+        CHECK(f.Parked());
+        CHECK(drive::NativeBounds(f.box()).Width == opened.Width);
+        CHECK(drive::NativeBounds(f.box()).Height == opened.Height);
+        CHECK(f.box().Text() == u"typed text");
+        CHECK(f.box().HasFocus());
+
+        c.back(f.form);
+        CHECK(f.PlacedOver(3, 2));
+        CHECK(drive::NativeBounds(f.box()).Width == opened.Width);
+        CHECK(drive::NativeBounds(f.box()).Height == opened.Height);
+        CHECK(f.box().Text() == u"typed text");
+        CHECK(f.box().SelStart() == 8);
+        CHECK(f.box().SelLength() == 2);
+        CHECK(f.box().HasFocus());
+    }
+}
+
+TEST_CASE("a parked box still commits")
+{
     ScrollFixture f;
-    QVERIFY(f.form.ShowAndActivate());
-    f.OpenAndType(5, 2, QStringLiteral("typed"));
-    const double top = f.box().Top();
-    const double left = f.box().Left();
-
-    scroll(f.form);
-    QCOMPARE(f.form.MSFlexGrid1.TopRow(), 1 + rowsUp);
-    QCOMPARE(f.box().Top(), top - rowsUp * GridHostForm::RowPixels * 15);
-    QCOMPARE(f.box().Left(), left);
-    QVERIFY(f.PlacedOver(5, 2));
-    QCOMPARE(f.box().Text(), QStringLiteral("typed"));
-    QVERIFY(f.box().Widget()->hasFocus());
-}
-
-void EditGridScrollTest::aCellOutOfViewParksTheBoxUntilItIsBack_data()
-{
-    QTest::addColumn<ScrollAction>("away");
-    QTest::addColumn<ScrollAction>("back");
-    QTest::newRow("row, by TopRow") << ScrollAction([](GridHostForm& f) { f.MSFlexGrid1.setTopRow(10); })
-                                    << ScrollAction([](GridHostForm& f) { f.MSFlexGrid1.setTopRow(1); });
-    QTest::newRow("row, by wheel") << ScrollAction([](GridHostForm& f) { Wheel(f.CellArea(), -240); })
-                                   << ScrollAction([](GridHostForm& f) { Wheel(f.CellArea(), 240); });
-    QTest::newRow("row, by scroll bar") << ScrollAction([](GridHostForm& f) { VerticalBar(f)->setValue(12); })
-                                        << ScrollAction([](GridHostForm& f) { VerticalBar(f)->setValue(2); });
-    QTest::newRow("column only") << ScrollAction([](GridHostForm& f) { f.MSFlexGrid1.setLeftCol(4); })
-                                 << ScrollAction([](GridHostForm& f) { f.MSFlexGrid1.setLeftCol(1); });
-}
-
-void EditGridScrollTest::aCellOutOfViewParksTheBoxUntilItIsBack()
-{
-    QFETCH(ScrollAction, away);
-    QFETCH(ScrollAction, back);
-    ScrollFixture f;
-    QVERIFY(f.form.ShowAndActivate());
-    f.OpenAndType(3, 2, QStringLiteral("typed text"));
-    QTest::keyClick(f.box().Widget(), Qt::Key_Left, Qt::ShiftModifier);
-    QTest::keyClick(f.box().Widget(), Qt::Key_Left, Qt::ShiftModifier);
-    const QSize size = f.box().Widget()->size();
-
-    away(f.form);
-    QVERIFY(!f.form.MSFlexGrid1.RowIsVisible(3) || !f.form.MSFlexGrid1.ColIsVisible(2));
-    QVERIFY2(f.Parked(), qPrintable(QStringLiteral("box at %1, %2").arg(f.box().Left()).arg(f.box().Top())));
-    QCOMPARE(f.box().Widget()->size(), size);
-    QCOMPARE(f.box().Text(), QStringLiteral("typed text"));
-    QVERIFY(f.box().Widget()->hasFocus());
-
-    back(f.form);
-    QVERIFY(f.PlacedOver(3, 2));
-    QCOMPARE(f.box().Widget()->size(), size);
-    QCOMPARE(f.box().Text(), QStringLiteral("typed text"));
-    QCOMPARE(f.box().SelStart(), 8);
-    QCOMPARE(f.box().SelLength(), 2);
-    QVERIFY(f.box().Widget()->hasFocus());
-}
-
-void EditGridScrollTest::aParkedBoxStillCommits()
-{
-    ScrollFixture f;
-    QVERIFY(f.form.ShowAndActivate());
-    f.OpenAndType(2, 1, QStringLiteral("parked"));
+    REQUIRE(f.form.ShowAndActivate());
+    f.OpenAndType(2, 1, u"parked");
     f.form.MSFlexGrid1.setTopRow(10);
-    QVERIFY(f.Parked());
+    REQUIRE(f.Parked());
 
-    QTest::mouseClick(f.form.Command1.Widget(), Qt::LeftButton);
-    QTRY_VERIFY(!f.box().Visible());
-    QCOMPARE(f.form.MSFlexGrid1.TextMatrix(2, 1), QStringLiteral("parked"));
+    drive::Click(f.form.Command1, 10, 10);
+    CHECK(drive::WaitFor([&] { return !f.box().Visible(); }));
+    CHECK(f.form.MSFlexGrid1.TextMatrix(2, 1) == u"parked");
 }
 
-void EditGridScrollTest::aKeyInAParkedBoxBringsCellAndBoxBackFirst_data()
+TEST_CASE("a key in a parked box brings the cell and the box back first")
 {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("boxText");
-    QTest::addColumn<int>("row");  // the current row afterwards
-    QTest::newRow("a letter") << int(Qt::Key_X) << "typedx" << 3;
-    QTest::newRow("Right") << int(Qt::Key_Right) << "typed" << 3;
-    QTest::newRow("Enter moves on") << int(Qt::Key_Return) << "r4c2" << 4;
+    struct Case {
+        const char* name;
+        std::int16_t key;
+        std::u16string boxText;
+        int row;  // the current row afterwards
+    };
+    const Case cases[] = {
+        {"a letter", 'X', u"typedx", 3},
+        {"Right", ui::vbKeyRight, u"typed", 3},
+        {"Enter moves on", ui::vbKeyReturn, u"r4c2", 4},
+    };
+    for (const Case& c : cases) {
+        INFO(std::string(c.name));
+        ScrollFixture f;
+        REQUIRE(f.form.ShowAndActivate());
+        f.OpenAndType(3, 2, u"typed");
+        f.form.MSFlexGrid1.setTopRow(12);
+        REQUIRE(f.Parked());
+
+        drive::Key(c.key);
+        CHECK(f.form.MSFlexGrid1.RowIsVisible(3));
+        CHECK(f.PlacedOver(c.row, 2));
+        CHECK(f.box().Text() == c.boxText);
+        CHECK(f.form.MSFlexGrid1.TextMatrix(3, 2) == (c.row == 3 ? GridHostForm::CellText(3, 2) : u"typed"));
+    }
 }
 
-void EditGridScrollTest::aKeyInAParkedBoxBringsCellAndBoxBackFirst()
+TEST_CASE("placing rounds to whole units of the container")
 {
-    QFETCH(int, key);
-    QFETCH(QString, boxText);
-    QFETCH(int, row);
-    ScrollFixture f;
-    QVERIFY(f.form.ShowAndActivate());
-    f.OpenAndType(3, 2, QStringLiteral("typed"));
-    f.form.MSFlexGrid1.setTopRow(12);
-    QVERIFY(f.Parked());
-
-    QTest::keyClick(f.box().Widget(), Qt::Key(key));
-    QVERIFY(f.form.MSFlexGrid1.RowIsVisible(3));
-    QVERIFY(f.PlacedOver(row, 2));
-    QCOMPARE(f.box().Text(), boxText);
-    QCOMPARE(f.form.MSFlexGrid1.TextMatrix(3, 2), row == 3 ? GridHostForm::CellText(3, 2) : QStringLiteral("typed"));
-}
-
-void EditGridScrollTest::placingRoundsToWholeUnitsOfTheContainer_data()
-{
-    QTest::addColumn<GridHostForm::Place>("place");
-    QTest::addColumn<double>("gridLeft");
-    QTest::addColumn<double>("openedLeft");
-    QTest::addColumn<double>("placedLeft");
+    struct Case {
+        const char* name;
+        GridHostForm::Place place;
+        double gridLeft;
+        double openedLeft;
+        double placedLeft;
+    };
     const auto pixels = GridHostForm::Place::InPicturePixels;
     // Column 1 starts 40 pixels (600 twips) right of the grid's left edge.
-    QTest::newRow("pixels, 10 2/3") << pixels << 160.0 / 15 << 50.0 + 2.0 / 3 << 51.0;
-    QTest::newRow("pixels, half to even down") << pixels << 10.5 << 50.5 << 50.0;
-    QTest::newRow("pixels, half to even up") << pixels << 11.5 << 51.5 << 52.0;
-    QTest::newRow("twips, passed unchanged") << GridHostForm::Place::InPictureTwips << 157.0 << 757.0 << 757.0;
+    const Case cases[] = {
+        {"pixels, 10 2/3", pixels, 160.0 / 15, 50.0 + 2.0 / 3, 51.0},
+        {"pixels, half to even down", pixels, 10.5, 50.5, 50.0},
+        {"pixels, half to even up", pixels, 11.5, 51.5, 52.0},
+        {"twips, passed unchanged", GridHostForm::Place::InPictureTwips, 157.0, 757.0, 757.0},
+    };
+    for (const Case& c : cases) {
+        INFO(std::string(c.name));
+        ScrollFixture f(30, 8, c.place);
+        flexgrid::FlexGrid& grid = f.form.MSFlexGrid1;
+        grid.setColWidth(0, 570);
+        grid.setLeft(c.gridLeft);
+        REQUIRE(f.form.ShowAndActivate());
+        f.form.ClickCell(3, 1);
+        CHECK(grid.CellLeft() == 600.0);
+        CHECK(f.box().Left() == doctest::Approx(c.openedLeft).epsilon(1e-6));
+
+        grid.setTopRow(2);  // the cell stays in view, one row higher
+        CHECK(f.box().Left() == c.placedLeft);
+        const double unitsPerPixel = c.place == pixels ? 1 : 15;
+        CHECK(f.box().Top() == std::nearbyint(grid.Top() + (2 + 2 * GridHostForm::RowPixels) * unitsPerPixel));
+    }
 }
 
-void EditGridScrollTest::placingRoundsToWholeUnitsOfTheContainer()
-{
-    QFETCH(GridHostForm::Place, place);
-    QFETCH(double, gridLeft);
-    QFETCH(double, openedLeft);
-    QFETCH(double, placedLeft);
-    ScrollFixture f(30, 8, place);
-    flexgrid::FlexGrid& grid = f.form.MSFlexGrid1;
-    grid.setColWidth(0, 570);
-    grid.setLeft(gridLeft);
-    QVERIFY(f.form.ShowAndActivate());
-    f.form.ClickCell(3, 1);
-    QCOMPARE(grid.CellLeft(), 600.0);
-    QVERIFY(qAbs(f.box().Left() - openedLeft) < 1e-4);
-
-    grid.setTopRow(2);  // the cell stays in view, one row higher
-    QCOMPARE(f.box().Left(), placedLeft);
-    const double unitsPerPixel = place == GridHostForm::Place::InPicturePixels ? 1 : 15;
-    QCOMPARE(f.box().Top(), std::nearbyint(grid.Top() + (2 + 2 * GridHostForm::RowPixels) * unitsPerPixel));
-}
-
-void EditGridScrollTest::aWidenedColumnKeepsTheBoxsWidth()
+TEST_CASE("a widened column keeps the box's width")
 {
     ScrollFixture f;
-    QVERIFY(f.form.ShowAndActivate());
+    REQUIRE(f.form.ShowAndActivate());
     f.form.ClickCell(3, 2);
     const double width = f.box().Width();
 
     f.form.MSFlexGrid1.setColWidth(1, 1500);  // column 2 moves right and ...
     f.form.MSFlexGrid1.setColWidth(2, 1800);  // ... grows, still wholly in view
     f.form.MSFlexGrid1.setTopRow(2);
-    QVERIFY(f.PlacedOver(3, 2));
-    QCOMPARE(f.box().Width(), width);
+    CHECK(f.PlacedOver(3, 2));
+    CHECK(f.box().Width() == width);
 }
 
-void EditGridScrollTest::aRowScrolledIntoPartViewParksTheBox()
+TEST_CASE("a row scrolled into part view parks the box")
 {
     ScrollFixture f;
-    QVERIFY(f.form.ShowAndActivate());
+    REQUIRE(f.form.ShowAndActivate());
     f.form.ClickCell(6, 1);
-    QTest::keyClick(f.box().Widget(), Qt::Key_Return);  // row 7, shown in part: brought into view
-    QCOMPARE(f.form.MSFlexGrid1.TopRow(), 2);
+    drive::Key(ui::vbKeyReturn);  // row 7, shown in part: brought into view
+    CHECK(f.form.MSFlexGrid1.TopRow() == 2);
 
     // The user scrolls back up one row: row 7 is shown in part again, which is not in view,
     // so the box is parked instead of the grid being scrolled back down.
-    VerticalBar(f.form)->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    QCOMPARE(f.form.MSFlexGrid1.TopRow(), 1);
-    QVERIFY(!f.form.MSFlexGrid1.RowIsVisible(7));
-    QCOMPARE(f.box().Left(), -f.box().Width());
-    QCOMPARE(f.box().Top(), -f.box().Height());
+    drive::ClickScrollArrow(f.form.MSFlexGrid1, true, false);
+    CHECK(f.form.MSFlexGrid1.TopRow() == 1);
+    CHECK_FALSE(f.form.MSFlexGrid1.RowIsVisible(7));
+    CHECK(f.box().Left() == -f.box().Width());
+    CHECK(f.box().Top() == -f.box().Height());
 
-    VerticalBar(f.form)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QCOMPARE(f.form.MSFlexGrid1.TopRow(), 2);
-    QVERIFY(f.PlacedOver(7, 1));
+    drive::ClickScrollArrow(f.form.MSFlexGrid1, true, true);
+    CHECK(f.form.MSFlexGrid1.TopRow() == 2);
+    CHECK(f.PlacedOver(7, 1));
 }
 
-QTEST_MAIN(EditGridScrollTest)
-#include "tst_editgrid_scroll.moc"
+}  // TEST_SUITE
