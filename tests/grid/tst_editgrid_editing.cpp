@@ -207,7 +207,7 @@ TEST_CASE("a grid of headers only opens nothing and does not fail")
     CHECK(f.form.MSFlexGrid1.TextMatrix(0, 1) == GridHostForm::CellText(0, 1));
 }
 
-TEST_CASE("a fixed current cell still opens")
+TEST_CASE("a fixed current cell still opens, and its edit is dropped")
 {
     EditingFixture f;
     REQUIRE(f.form.ShowAndActivate());
@@ -217,6 +217,66 @@ TEST_CASE("a fixed current cell still opens")
     drive::Key(ui::vbKeySpace);
     CHECK(f.OpenWith(GridHostForm::CellText(0, 2)));
     CHECK(drive::NativeBounds(f.box()) == f.form.CellRectInContainer(0, 2));
+
+    // A header is never written: the focus leaving the box closes it and drops the edit...
+    drive::Type(u"typed");
+    f.form.Command1.SetFocus();
+    CHECK(drive::WaitFor([&] { return !f.box().Visible(); }));
+    CHECK(f.form.MSFlexGrid1.TextMatrix(0, 2) == GridHostForm::CellText(0, 2));
+
+    // ...and Enter moves on, writing nothing into the header it leaves.
+    f.editor.setEnterKeyBehaviour(2);
+    REQUIRE(f.form.FocusGrid());
+    drive::Key(ui::vbKeySpace);
+    REQUIRE(f.OpenWith(GridHostForm::CellText(0, 2)));
+    drive::Type(u"typed");
+    drive::Key(ui::vbKeyReturn);
+    CHECK(f.form.MSFlexGrid1.TextMatrix(0, 2) == GridHostForm::CellText(0, 2));
+    CHECK(f.form.MSFlexGrid1.Row() == 1);
+    CHECK(f.OpenWith(GridHostForm::CellText(1, 2)));
+}
+
+TEST_CASE("a commit never writes into a cell the grid has made fixed under the open box")
+{
+    struct Case {
+        const char* name;
+        std::function<void(flexgrid::FlexGrid&)> reshape;
+        int row, col;  // the current cell afterwards, fixed now
+    };
+    const Case cases[] = {
+        {"every row fixed", [](flexgrid::FlexGrid& g) { g.setFixedRows(g.Rows()); }, 3, 2},
+        {"every column fixed", [](flexgrid::FlexGrid& g) { g.setFixedCols(g.Cols()); }, 3, 2},
+        {"only the header row left", [](flexgrid::FlexGrid& g) { g.setRows(1); }, 0, 2},
+    };
+    const struct {
+        const char* name;
+        std::function<void(EditingFixture&)> commit;
+        bool closes;
+    } commits[] = {
+        {"by the focus leaving", [](EditingFixture& f) { drive::Click(f.form.Command1, 10, 10); }, true},
+        {"by Enter", [](EditingFixture&) { drive::Key(ui::vbKeyReturn); }, false},
+    };
+    for (const Case& c : cases) {
+        for (const auto& commit : commits) {
+            INFO(std::string(c.name));
+            INFO(std::string(commit.name));
+            EditingFixture f(4, 3);
+            f.editor.setEnterKeyBehaviour(2);
+            REQUIRE(f.form.ShowAndActivate());
+            f.form.ClickCell(3, 2);
+            drive::Type(u"typed");
+            const std::u16string before = f.form.MSFlexGrid1.TextMatrix(c.row, c.col);
+            c.reshape(f.form.MSFlexGrid1);
+            REQUIRE(f.form.MSFlexGrid1.Row() == c.row);
+            REQUIRE(f.form.MSFlexGrid1.Col() == c.col);
+
+            commit.commit(f);
+            drive::ProcessEvents();
+            CHECK(f.box().Visible() == !commit.closes);
+            CHECK(f.form.MSFlexGrid1.TextMatrix(c.row, c.col) == before);
+            CHECK(f.form.MSFlexGrid1.Row() == c.row);
+        }
+    }
 }
 
 TEST_CASE("clicking another cell writes the old cell once")
