@@ -120,6 +120,35 @@ TEST_CASE("keys typed on the grid open the box")
     }
 }
 
+TEST_CASE("a character outside the 16-bit range arrives whole, on the grid and in the box")
+{
+    EditingFixture f;
+    REQUIRE(f.form.ShowAndActivate());
+    f.form.MSFlexGrid1.setRow(2);
+    f.form.MSFlexGrid1.setCol(3);
+    REQUIRE(f.form.FocusGrid());
+
+    drive::Type(u"\U0001F600");
+    CHECK(f.OpenWith(u"\U0001F600"));
+    CHECK(f.box().SelStart() == 2);
+    CHECK(f.box().SelLength() == 0);
+
+    drive::Type(u"x\U0001F601");
+    CHECK(f.box().Text() == u"\U0001F600x\U0001F601");
+    f.form.Command1.SetFocus();
+    CHECK(drive::WaitFor([&] { return !f.box().Visible(); }));
+    CHECK(f.form.MSFlexGrid1.TextMatrix(2, 3) == u"\U0001F600x\U0001F601");
+
+    // After a character that opened nothing, the next one still opens the box whole.
+    f.editor.setEnabled(sys::vbFalse);
+    REQUIRE(f.form.FocusGrid());
+    drive::Type(u"\U0001F602");
+    CHECK_FALSE(f.box().Visible());
+    f.editor.setEnabled(sys::vbTrue);
+    drive::Type(u"\U0001F603");
+    CHECK(f.OpenWith(u"\U0001F603"));
+}
+
 TEST_CASE("disabled, the component opens nothing, yet a release still selects")
 {
     EditingFixture f;
