@@ -308,6 +308,22 @@ TEST_CASE("a commit never writes into a cell the grid has made fixed under the o
     }
 }
 
+TEST_CASE("a write of Row from code leaves the cell: the open box is written into it and closed")
+{
+    EditingFixture f;
+    REQUIRE(f.form.ShowAndActivate());
+    f.form.ClickCell(2, 1);
+    drive::Type(u"typed");
+    f.writes.Start(2, 1);
+
+    f.form.MSFlexGrid1.setRow(4);
+    CHECK(f.writes.Writes() == Texts{u"typed"});
+    CHECK_FALSE(f.box().Visible());
+    f.writes.Done();
+    CHECK(f.form.MSFlexGrid1.TextMatrix(2, 1) == u"typed");
+    CHECK(f.form.MSFlexGrid1.TextMatrix(4, 1) == GridHostForm::CellText(4, 1));
+}
+
 TEST_CASE("clicking another cell writes the old cell once")
 {
     EditingFixture f;
