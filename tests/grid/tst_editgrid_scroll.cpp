@@ -217,6 +217,49 @@ TEST_CASE("placing rounds to whole units of the container")
     }
 }
 
+TEST_CASE("placing in a scale whose units pass 2^31 raises the overflow error")
+{
+    // The picture box's user scale makes 600 twips, where column 1 starts, a given number
+    // of units: the box's left edge lands there when the grid scrolls.
+    struct Case {
+        const char* name;
+        double cellLeftUnits;
+        bool overflows;
+    };
+    const Case cases[] = {
+        {"the last whole float below 2^31", 2147483520.0, false},
+        {"2^31", 2147483648.0, true},
+        {"past 2^31", 4294967296.0, true},
+    };
+    for (const Case& c : cases) {
+        INFO(std::string(c.name));
+        RecordingServices services;
+        GridHostForm form(30, 8, GridHostForm::Place::InPictureTwips);
+        CEditFlexGrid editor;
+        editor.setFlexGridControl(&form.MSFlexGrid1);
+        editor.setEnabled(sys::vbTrue);
+        flexgrid::FlexGrid& grid = form.MSFlexGrid1;
+        grid.setColWidth(0, 570);
+        grid.setLeft(0);
+        REQUIRE(form.ShowAndActivate());
+        form.ClickCell(3, 1);
+        REQUIRE(form.EditBox()->Visible());
+        REQUIRE(grid.CellLeft() == 600.0);
+
+        ui::PictureBox& picture = *form.Picture1;
+        picture.setScaleWidth(picture.ScaleWidth() * c.cellLeftUnits / 600);
+        REQUIRE(picture.ScaleX(600, ui::vbTwips, ui::vbUser) == doctest::Approx(c.cellLeftUnits));
+        grid.setTopRow(2);  // the cell stays in view
+        if (c.overflows) {
+            REQUIRE(services.reported);
+            CHECK(services.reported->Number() == sys::RuntimeError::Overflow);
+        } else {
+            CHECK_FALSE(services.reported);
+            CHECK(form.EditBox()->Left() == doctest::Approx(c.cellLeftUnits).epsilon(1e-12));
+        }
+    }
+}
+
 TEST_CASE("a widened column keeps the box's width")
 {
     ScrollFixture f;
