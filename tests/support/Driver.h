@@ -34,6 +34,9 @@ void ProcessEvents();
 // Processes events until the condition holds; false when it still does not after the
 // timeout.
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+// Runs the action once from the window system's event loop, after what is pending now: a
+// test's way to act while a loop of the program's own runs (ShowModal).
+void Post(std::function<void()> action);
 
 // The mouse on a control.
 void Press(ui::Control& control, int x, int y, std::int16_t button = ui::vbLeftButton, std::int16_t shift = 0);
@@ -42,7 +45,9 @@ void Click(ui::Control& control, int x, int y, std::int16_t button = ui::vbLeftB
 // Press, release, the second press as a double click, release: what the window system
 // delivers for a double click.
 void DoubleClick(ui::Control& control, int x, int y);
-// The pointer moved to the point, the left button held down or not.
+// The pointer moved to the point, the left button held down or not. While a button is
+// held, its moves and its release go to the window it went down on, wherever the pointer
+// is (the window system's implicit grab; Windows: SetCapture).
 void MoveTo(ui::Control& control, int x, int y, bool leftHeld = false);
 // The wheel turned over the point: 120 a notch, positive away from the user.
 void Wheel(ui::Control& control, int x, int y, int delta);
@@ -53,6 +58,8 @@ void Key(std::int16_t keyCode, std::int16_t shift = 0);
 // Types each character of the text as a key of its own (a character outside the 16-bit
 // range as one key that types both its halves).
 void Type(std::u16string_view text);
+// The Enter key of the numeric keypad (Windows: VK_RETURN as an extended key).
+void KeypadEnter();
 // Puts the text on the clipboard and pastes it with Ctrl+V where the focus is.
 void Paste(std::u16string_view text);
 
@@ -62,6 +69,9 @@ void ClickScrollArrow(ui::Control& control, bool vertical, bool forward);
 void DragScrollThumb(ui::Control& control, bool vertical, int value);
 
 // What the window system shows.
+// One click on the bar's trough beyond the thumb (forward: below or right of it), which
+// pages.
+void ClickScrollTrough(ui::Control& control, bool vertical, bool forward);
 // The control's native window, in logical pixels of its container's client area.
 ui::PixelRect NativeBounds(const ui::Control& control);
 // The control's native window, in logical pixels of the form's client area.
@@ -82,6 +92,25 @@ struct Picture {
     int Width = 0;
     int Height = 0;
     std::vector<ui::Rgb> Pixels;  // row by row
+// The form's client area on the screen, in logical pixels.
+ui::PixelRect NativeWindowBounds(const ui::Form& form);
+// How many native windows the form's window holds: its controls' and the windows those
+// are made of. What a control is made of differs between backends, so tests compare
+// counts with each other, not with numbers.
+int NativeWindowCount(const ui::Form& form);
+// The part of the control's native window inside its frame and scroll bars (a picture
+// box's client area, a grid's cell area), in logical pixels from the control's top-left
+// corner.
+ui::PixelRect NativeClientArea(const ui::Control& control);
+// One of the control's native scroll bars, in the units the control gave it.
+struct ScrollBar {
+    bool Shown = false;
+    int Minimum = 0;
+    int Maximum = 0;
+    int Page = 0;
+    int Value = 0;
+};
+ScrollBar NativeScrollBar(const ui::Control& control, bool vertical);
     ui::Rgb At(int x, int y) const { return Pixels[std::size_t(y * Width + x)]; }
 };
 Picture Capture(const ui::Control& control);

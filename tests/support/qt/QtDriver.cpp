@@ -6,15 +6,18 @@
 #include "platform/ui/qt/QtContainer.h"
 #include "platform/ui/qt/QtWidgetHolder.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace drive {
@@ -73,6 +76,23 @@ Target TargetAt(const ui::Control& control, int x, int y)
 
 QWidget* FocusedWidget()
 {
+// The widget a button went down on: while the button is held, the window system sends
+// the pointer's moves and the release there, wherever the pointer is (the implicit grab).
+QPointer<QWidget>& Grabber()
+{
+    static QPointer<QWidget> grabber;
+    return grabber;
+}
+
+Target GrabbedOr(const ui::Control& control, int x, int y)
+{
+    QWidget* grabber = Grabber();
+    if (!grabber)
+        return TargetAt(control, x, y);
+    const QPoint global = WidgetOf(control)->mapToGlobal(QPoint(x, y));
+    return {grabber, grabber->mapFromGlobal(global)};
+}
+
     QWidget* focused = QApplication::focusWidget();
     return focused ? focused : QApplication::activeWindow();
 }
@@ -139,15 +159,19 @@ void Press(ui::Control& control, int x, int y, std::int16_t button, std::int16_t
     QTest::mousePress(t.widget, QtButton(button), QtModifiers(shift), t.point);
 }
 
+void Post(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
+
 void Release(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
 {
     const Target t = TargetAt(control, x, y);
     QTest::mouseRelease(t.widget, QtButton(button), QtModifiers(shift), t.point);
 }
+    Grabber() = t.widget;
 
 void Click(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
 {
-    const Target t = TargetAt(control, x, y);
+    const Target t = GrabbedOr(control, x, y);
+    Grabber() = nullptr;
     QTest::mouseClick(t.widget, QtButton(button), QtModifiers(shift), t.point);
 }
 
@@ -169,7 +193,7 @@ void MoveTo(ui::Control& control, int x, int y, bool leftHeld)
 
 void Wheel(ui::Control& control, int x, int y, int delta)
 {
-    const Target t = TargetAt(control, x, y);
+    const Target t = leftHeld ? GrabbedOr(control, x, y) : TargetAt(control, x, y);
     QWheelEvent wheel(t.point, t.widget->mapToGlobal(t.point), {}, QPoint(0, delta), Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(t.widget, &wheel);
@@ -189,6 +213,12 @@ void Type(std::u16string_view text)
             length = 2;
         const QString typed = ToQString(text.substr(i, length));
         i += length - 1;
+void KeypadEnter()
+{
+    QTest::sendKeyEvent(QTest::KeyAction::Click, FocusedWidget(), Qt::Key_Enter, QStringLiteral("\r"),
+                        Qt::KeypadModifier);
+}
+
         const QChar first = typed.at(0);
         const Qt::Key key = first.isLetterOrNumber() && first.unicode() < 128 ? Qt::Key(first.toUpper().unicode())
                                                                               : Qt::Key_unknown;
@@ -214,7 +244,9 @@ QScrollBar* ScrollBarOf(const ui::Control& control, bool vertical)
 }
 }  // namespace
 
-void ClickScrollArrow(ui::Control& control, bool vertical, bool forward)
+namespace {
+// A click in the middle of one part of the control's scroll bar.
+void ClickScrollBarPart(ui::Control& control, bool vertical, QStyle::SubControl part)
 {
     QScrollBar* bar = ScrollBarOf(control, vertical);
     if (!bar)
@@ -229,8 +261,7 @@ void ClickScrollArrow(ui::Control& control, bool vertical, bool forward)
     option.singleStep = bar->singleStep();
     option.pageStep = bar->pageStep();
     option.upsideDown = bar->invertedAppearance();
-    const QStyle::SubControl arrow = forward ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine;
-    const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar);
+    const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
     QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
 }
 
@@ -241,6 +272,17 @@ void DragScrollThumb(ui::Control& control, bool vertical, int value)
         bar->setSliderDown(true);
         bar->setSliderPosition(value);
         bar->setSliderDown(false);
+}  // namespace
+
+void ClickScrollArrow(ui::Control& control, bool vertical, bool forward)
+{
+    ClickScrollBarPart(control, vertical, forward ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
+}
+
+void ClickScrollTrough(ui::Control& control, bool vertical, bool forward)
+{
+    ClickScrollBarPart(control, vertical, forward ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
+}
     }
 }
 
@@ -297,3 +339,37 @@ Picture Capture(const ui::Control& control)
 }
 
 }  // namespace drive
+ui::PixelRect NativeWindowBounds(const ui::Form& form)
+{
+    const QWidget* window = WindowOf(form);
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    return {origin.x(), origin.y(), window->width(), window->height()};
+}
+
+int NativeWindowCount(const ui::Form& form) { return int(WindowOf(form)->findChildren<QWidget*>().size()); }
+
+ui::PixelRect NativeClientArea(const ui::Control& control)
+{
+    QWidget* widget = WidgetOf(control);
+    const QWidget* client = nullptr;
+    if (const auto* container = dynamic_cast<const ui::qt::QtContainer*>(&control.Peer()))
+        client = container->ClientWidget();
+    else if (const auto* area = qobject_cast<const QAbstractScrollArea*>(widget))
+        client = area->viewport();
+    if (client) {
+        const QPoint origin = client->mapTo(widget, QPoint(0, 0));
+        return {origin.x(), origin.y(), client->width(), client->height()};
+    }
+    const QRect r = widget->contentsRect();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+ScrollBar NativeScrollBar(const ui::Control& control, bool vertical)
+{
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(WidgetOf(control));
+    if (!area)
+        return {};
+    const QScrollBar* bar = vertical ? area->verticalScrollBar() : area->horizontalScrollBar();
+    return {bar->isVisible(), bar->minimum(), bar->maximum(), bar->pageStep(), bar->value()};
+}
+

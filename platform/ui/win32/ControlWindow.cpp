@@ -1,0 +1,246 @@
+#include "platform/ui/win32/ControlWindow.h"
+
+#include "platform/system/Text.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/WeakRef.h"
+#include "platform/ui/win32/Dpi.h"
+#include "platform/ui/win32/Fonts.h"
+
+#include <algorithm>
+#include <windowsx.h>
+
+namespace ui::win32 {
+
+namespace {
+
+// A focus change between two windows of the same form: not the form being activated or
+// deactivated, and not a message box of the form taking the focus.
+bool WithinOneForm(HWND window, HWND other)
+{
+    return other && GetAncestor(other, GA_ROOT) == GetAncestor(window, GA_ROOT);
+}
+
+std::int16_t ButtonOf(UINT message)
+{
+    switch (message) {
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK: return vbRightButton;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK: return vbMiddleButton;
+    default: return vbLeftButton;
+    }
+}
+
+std::int16_t MouseShift(WPARAM wParam)
+{
+    std::int16_t shift = 0;
+    if (wParam & MK_SHIFT)
+        shift |= vbShiftMask;
+    if (wParam & MK_CONTROL)
+        shift |= vbCtrlMask;
+    if (GetKeyState(VK_MENU) < 0)
+        shift |= vbAltMask;
+    return shift;
+}
+
+HWND FormWindowOf(const Control& control)
+{
+    return dynamic_cast<const NativeWindow&>(control.Parent().Peer()).Window();
+}
+
+}  // namespace
+
+std::int16_t KeyboardShift()
+{
+    std::int16_t shift = 0;
+    if (GetKeyState(VK_SHIFT) < 0)
+        shift |= vbShiftMask;
+    if (GetKeyState(VK_CONTROL) < 0)
+        shift |= vbCtrlMask;
+    if (GetKeyState(VK_MENU) < 0)
+        shift |= vbAltMask;
+    return shift;
+}
+
+ControlWindow::ControlWindow(Control& owner, ContainerPeer& container)
+    : owner_(owner), container_(dynamic_cast<Win32Container&>(container))
+{
+}
+
+ControlWindow::~ControlWindow()
+{
+    Detach();
+    PassFocusOn();
+}
+
+void ControlWindow::CreateIn(const wchar_t* className, DWORD style, DWORD exStyle)
+{
+    Create(className, style | WS_CHILD | WS_CLIPSIBLINGS, exStyle, container_.ClientWindow());
+    SetWindowPos(Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void ControlWindow::DpiChanged()
+{
+    Place(bounds_);
+    UseFont(font_);
+}
+
+void ControlWindow::Place(const PixelRect& bounds)
+{
+    bounds_ = bounds;
+    const RECT r = ToDevice(bounds, Dpi());
+    SetWindowPos(Window(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ControlWindow::Show(bool visible)
+{
+    if (!visible)
+        PassFocusOn();
+    ShowWindow(Window(), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void ControlWindow::Enable(bool enabled)
+{
+    if (!enabled)
+        PassFocusOn();
+    EnableWindow(Window(), enabled);
+}
+
+void ControlWindow::UseFont(const Font& font)
+{
+    font_ = font;
+    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font, Dpi())), TRUE);
+}
+
+void ControlWindow::TakeFocus() { SetFocus(Window()); }
+
+bool ControlWindow::Focused() const { return GetFocus() == Window(); }
+
+void ControlWindow::Raise(bool front)
+{
+    SetWindowPos(Window(), front ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void ControlWindow::SetExtendedStyle(DWORD add, DWORD remove)
+{
+    const LONG_PTR style = GetWindowLongPtrW(Window(), GWL_EXSTYLE);
+    SetWindowLongPtrW(Window(), GWL_EXSTYLE, (style & ~LONG_PTR(remove)) | LONG_PTR(add));
+    SetWindowPos(Window(), nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void ControlWindow::PassFocusOn()
+{
+    const HWND focus = GetFocus();
+    if (!focus || (focus != Window() && !IsChild(Window(), focus)))
+        return;
+    const auto& order = owner_.Parent().Controls().TabOrder();
+    const auto at = std::find(order.begin(), order.end(), &owner_);
+    // A control that has already left the collection stood where its TabIndex says.
+    const std::size_t start =
+        at != order.end() ? std::size_t(at - order.begin()) + 1 : std::size_t(std::max(0, owner_.TabIndex()));
+    for (std::size_t step = 0; step < order.size(); ++step) {
+        Control* next = order[(start + step) % order.size()];
+        if (next != &owner_ && next->CanFocus() && next->Enabled() && next->IsShown()) {
+            next->Peer().Focus();
+            return;
+        }
+    }
+    SetFocus(FormWindowOf(owner_));
+}
+
+LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+        const bool betweenControls = WithinOneForm(Window(), reinterpret_cast<HWND>(wParam));
+        const WeakRef<Control> self(&owner_);
+        const LRESULT result = CallBase(message, wParam, lParam);
+        if (self && betweenControls) {
+            if (message == WM_SETFOCUS)
+                owner_.FocusArrived();
+            else
+                owner_.FocusLeft();
+        }
+        return result;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+        if (reportsMouse_)
+            return MouseButton(message, wParam, lParam);
+        break;
+    case WM_CHAR: {
+        const char16_t unit = char16_t(wParam);
+        if (sys::IsHighSurrogate(unit)) {
+            pendingHighSurrogate_ = unit;
+            return 0;
+        }
+        std::u16string units(1, unit);
+        if (sys::IsLowSurrogate(unit)) {
+            // Half a character alone is never typed.
+            if (!pendingHighSurrogate_)
+                return 0;
+            units.insert(units.begin(), pendingHighSurrogate_);
+        }
+        pendingHighSurrogate_ = 0;
+        return CharactersArrived(units, lParam);
+    }
+    default: break;
+    }
+    return CallBase(message, wParam, lParam);
+}
+
+LRESULT ControlWindow::CharactersArrived(const std::u16string& units, LPARAM lParam)
+{
+    const WeakRef<Control> self(&owner_);
+    const std::u16string typed = owner_.CharactersTyped(units);
+    for (const char16_t unit : typed) {
+        if (!self)
+            break;
+        CallBase(WM_CHAR, unit, lParam);
+    }
+    return 0;
+}
+
+LRESULT ControlWindow::MouseButton(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const WeakRef<Control> self(&owner_);
+    const bool press = message != WM_LBUTTONUP && message != WM_RBUTTONUP && message != WM_MBUTTONUP;
+    // A press gives the focus first, so that the control's MouseDown comes after its
+    // GotFocus, whichever button it is.
+    if (press && owner_.CanFocus() && GetFocus() != Window()) {
+        SetFocus(Window());
+        if (!self)
+            return 0;
+    }
+    const std::int16_t button = ButtonOf(message);
+    const std::int16_t shift = MouseShift(wParam);
+    const double x = ToLogical(GET_X_LPARAM(lParam), Dpi());
+    const double y = ToLogical(GET_Y_LPARAM(lParam), Dpi());
+    switch (message) {
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK: owner_.DoubleClicked(); break;
+    default:
+        if (press)
+            owner_.MouseWentDown(button, shift, x, y);
+        else
+            owner_.MouseWentUp(button, shift, x, y);
+        break;
+    }
+    if (!self)
+        return 0;
+    return CallBase(message, wParam, lParam);
+}
+
+}  // namespace ui::win32

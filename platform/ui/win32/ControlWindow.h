@@ -1,0 +1,82 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Peers.h"
+#include "platform/ui/win32/NativeWindow.h"
+#include "platform/ui/win32/Win32Container.h"
+
+#include <string>
+
+namespace ui::win32 {
+
+// The part every control's window shares: a child window of its container's client
+// window, placed and sized in the device pixels of its screen, and reporting what the
+// user does to it (focus, mouse buttons, typed characters) to its control.
+class ControlWindow : public NativeWindow {
+public:
+    ControlWindow(Control& owner, ContainerPeer& container);
+    ~ControlWindow() override;
+
+    Control* OwnerControl() const override { return &owner_; }
+    void DpiChanged() override;
+
+    void Place(const PixelRect& bounds);
+    void Show(bool visible);
+    void Enable(bool enabled);
+    void UseFont(const Font& font);
+    void TakeFocus();
+    bool Focused() const;
+    void Raise(bool front);
+
+protected:
+    // Makes the control's window in its container, in front of the controls made before it
+    // (as a later control covers an earlier one), hidden until the control shows it.
+    void CreateIn(const wchar_t* className, DWORD style, DWORD exStyle = 0);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The characters of one key (both halves of a character outside the 16-bit range
+    // together): by default the control's KeyPress, then the class's own handling of what
+    // the handlers left.
+    virtual LRESULT CharactersArrived(const std::u16string& units, LPARAM lParam);
+    // The native class handles WM_SETFOCUS, WM_KILLFOCUS and the mouse as well: it gets
+    // them after the control has heard of them.
+    Control& Owner() const { return owner_; }
+    Win32Container& Container() const { return container_; }
+    // Whether the window reports mouse buttons to the control as MouseDown, MouseUp and
+    // DblClick (the grid reports its cell area's itself).
+    void ReportMouse(bool report) { reportsMouse_ = report; }
+    // Changes the window's extended style and has its frame drawn again.
+    void SetExtendedStyle(DWORD add, DWORD remove);
+
+private:
+    LRESULT MouseButton(UINT message, WPARAM wParam, LPARAM lParam);
+    // Before the control's window goes, is hidden or disabled with the focus in it: the
+    // focus moves to the next control in tab order that can take it, or to the form.
+    void PassFocusOn();
+
+    Control& owner_;
+    Win32Container& container_;
+    PixelRect bounds_;
+    Font font_;
+    bool reportsMouse_ = true;
+    char16_t pendingHighSurrogate_ = 0;
+};
+
+// A control's peer: its kind's interface, carried out by its window.
+template <class Interface>
+class ControlPeerOf : public Interface, public ControlWindow {
+public:
+    ControlPeerOf(Control& owner, ContainerPeer& container) : ControlWindow(owner, container) {}
+
+    void SetBounds(const PixelRect& bounds) override { Place(bounds); }
+    void SetVisible(bool visible) override { Show(visible); }
+    void SetEnabled(bool enabled) override { Enable(enabled); }
+    void SetFont(const Font& font) override { UseFont(font); }
+    void Focus() override { TakeFocus(); }
+    bool HasFocus() const override { return Focused(); }
+    void SetZOrder(bool front) override { Raise(front); }
+};
+
+// The shift state of the keyboard as KeyDown and MouseDown carry it.
+std::int16_t KeyboardShift();
+
+}  // namespace ui::win32

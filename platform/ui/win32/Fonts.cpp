@@ -1,0 +1,118 @@
+#include "platform/ui/win32/Fonts.h"
+
+#include "platform/ui/win32/Dpi.h"
+#include "platform/ui/win32/WideText.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace ui::win32 {
+
+namespace {
+
+int CALLBACK NoteTrueType(const LOGFONTW*, const TEXTMETRICW*, DWORD type, LPARAM found)
+{
+    if (type & TRUETYPE_FONTTYPE)
+        *reinterpret_cast<bool*>(found) = true;
+    return 1;
+}
+
+bool HasTrueTypeFace(const std::u16string& name)
+{
+    LOGFONTW query{};
+    query.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(query.lfFaceName, Wide(name), LF_FACESIZE - 1);
+    bool found = false;
+    const HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &query, NoteTrueType, reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, screen);
+    return found;
+}
+
+// MS Sans Serif is a bitmap font on Windows, made for 96 dpi alone; its TrueType
+// successor draws the same letters at any size.
+std::u16string FaceFor(const std::u16string& name)
+{
+    if (name == u"MS Sans Serif" && !HasTrueTypeFace(name))
+        return u"Microsoft Sans Serif";
+    return name;
+}
+
+using Key = std::tuple<std::u16string, double, bool, bool, UINT>;
+
+HFONT MakeFont(const Font& font, UINT dpi)
+{
+    LOGFONTW lf{};
+    lf.lfHeight = -LONG(std::lround(font.Size * dpi / 72.0));
+    lf.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
+    lf.lfItalic = font.Italic;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfOutPrecision = OUT_TT_PRECIS;
+    lf.lfQuality = DEFAULT_QUALITY;
+    wcsncpy(lf.lfFaceName, Wide(FaceFor(font.Name)), LF_FACESIZE - 1);
+    return CreateFontIndirectW(&lf);
+}
+
+// A screen DC with the font chosen, for measuring.
+class Measuring {
+public:
+    explicit Measuring(const Font& font) : dc_(GetDC(nullptr)), old_(SelectObject(dc_, FontFor(font, SystemDpi()))) {}
+    ~Measuring()
+    {
+        SelectObject(dc_, old_);
+        ReleaseDC(nullptr, dc_);
+    }
+    Measuring(const Measuring&) = delete;
+    Measuring& operator=(const Measuring&) = delete;
+    HDC Dc() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ old_;
+};
+
+}  // namespace
+
+HFONT FontFor(const Font& font, UINT dpi)
+{
+    static std::map<Key, HFONT> fonts;
+    const Key key{font.Name, font.Size, font.Bold, font.Italic, dpi};
+    const auto found = fonts.find(key);
+    if (found != fonts.end())
+        return found->second;
+    const HFONT made = MakeFont(font, dpi);
+    fonts.emplace(key, made);
+    return made;
+}
+
+int FontHeight(HFONT font, HDC dc)
+{
+    static std::map<HFONT, int> heights;
+    const auto found = heights.find(font);
+    if (found != heights.end())
+        return found->second;
+    const HGDIOBJ old = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    return heights[font] = metrics.tmHeight;
+}
+
+double MeasureWidth(const Font& font, std::u16string_view text)
+{
+    const Measuring measuring(font);
+    SIZE size{};
+    GetTextExtentPoint32W(measuring.Dc(), reinterpret_cast<const wchar_t*>(text.data()), int(text.size()), &size);
+    return ToLogical(size.cx, SystemDpi());
+}
+
+double MeasureLineHeight(const Font& font)
+{
+    const Measuring measuring(font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(measuring.Dc(), &metrics);
+    return ToLogical(metrics.tmHeight, SystemDpi());
+}
+
+}  // namespace ui::win32

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/ui/Font.h"
+
+#include <string_view>
+#include "platform/ui/win32/WinApi.h"
+
+namespace ui::win32 {
+
+// The GDI font for a font of the program on a screen of that DPI: its point size in that
+// screen's pixels, and a TrueType face wherever one exists, so that text stays crisp at
+// every DPI. Fonts are made once and kept for the life of the process.
+HFONT FontFor(const Font& font, UINT dpi);
+
+// The height of a line of the font, in the device pixels it was made for.
+int FontHeight(HFONT font, HDC dc);
+
+// The width of a line of text and the height of a line, in logical pixels (fractions
+// kept), measured on the system's screen.
+double MeasureWidth(const Font& font, std::u16string_view text);
+double MeasureLineHeight(const Font& font);
+
+}  // namespace ui::win32

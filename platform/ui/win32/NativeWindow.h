@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/ui/win32/WinApi.h"
+
+namespace ui {
+class Control;
+}
+
+namespace ui::win32 {
+
+// A window of one of the program's window classes, with the object that handles its
+// messages. The window knows its object through GWLP_USERDATA; when the object goes, the
+// window is detached from it first, so that whatever the window still receives goes to
+// its class's own procedure and never to an object that is gone.
+class NativeWindow {
+public:
+    NativeWindow() = default;
+    virtual ~NativeWindow();
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
+
+    HWND Window() const { return hwnd_; }
+    UINT Dpi() const;
+
+    // The control this window belongs to; none for a form's window.
+    virtual Control* OwnerControl() const { return nullptr; }
+    // A notification about this window that its parent received (WM_COMMAND, WM_CTLCOLOR*):
+    // true, with the result, when this window's object answered it.
+    virtual bool Notified(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    // The window's screen has another DPI now: its place, size and fonts are set again.
+    virtual void DpiChanged() {}
+
+protected:
+    // Makes the window, of a class registered by RegisterOwnClass or RegisterSuperclass,
+    // and attaches it to this object.
+    void Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent);
+    // Lets go of the window: its messages no longer reach this object.
+    void Detach();
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The class's own handling of the message (the native control's, or DefWindowProc).
+    LRESULT CallBase(UINT message, WPARAM wParam, LPARAM lParam) const;
+
+private:
+    friend LRESULT CALLBACK WindowProcedure(HWND, UINT, WPARAM, LPARAM);
+    HWND hwnd_ = nullptr;
+    WNDPROC base_ = nullptr;
+};
+
+// The object of one of the program's windows; nullptr for other windows and for windows
+// whose object has gone.
+NativeWindow* NativeWindowOf(HWND window);
+// The control whose window that is.
+Control* ControlOf(HWND window);
+
+// A window class of the program's own (its base procedure is DefWindowProc).
+void RegisterOwnClass(const wchar_t* name, UINT style, HBRUSH background);
+// A class that is a native control's class (EDIT, STATIC, BUTTON) with the program's
+// procedure in front of the control's own.
+void RegisterSuperclass(const wchar_t* name, const wchar_t* base, UINT extraStyle);
+
+}  // namespace ui::win32

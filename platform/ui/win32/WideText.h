@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cwchar>
+#include <string>
+#include <string_view>
+
+// The program's UTF-16 text and the Windows API's wide strings are the same units: only
+// the type differs.
+namespace ui::win32 {
+
+inline const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+inline std::u16string FromWide(const wchar_t* text, std::size_t length)
+{
+    return std::u16string(reinterpret_cast<const char16_t*>(text), length);
+}
+
+inline std::u16string FromWide(const wchar_t* text) { return FromWide(text, std::wcslen(text)); }
+
+}  // namespace ui::win32
