@@ -31,12 +31,12 @@ void CloseByTitleBar(ui::Form& form);
 
 // Lets the window system deliver what is pending: input, focus changes, painting.
 void ProcessEvents();
-// Processes events until the condition holds; false when it still does not after the
-// timeout.
-bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 // Runs the action once from the window system's event loop, after what is pending now: a
 // test's way to act while a loop of the program's own runs (ShowModal).
 void Post(std::function<void()> action);
+// Processes events until the condition holds; false when it still does not after the
+// timeout.
+bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 
 // The mouse on a control.
 void Press(ui::Control& control, int x, int y, std::int16_t button = ui::vbLeftButton, std::int16_t shift = 0);
@@ -55,23 +55,23 @@ void Wheel(ui::Control& control, int x, int y, int delta);
 // A key pressed and released with the focus where it is, typing what a US keyboard types
 // with that key and shift state (a letter, Enter 13, Tab 9, Ctrl+letter 1 to 26, ...).
 void Key(std::int16_t keyCode, std::int16_t shift = 0);
+// The Enter key of the numeric keypad (Windows: VK_RETURN as an extended key).
+void KeypadEnter();
 // Types each character of the text as a key of its own (a character outside the 16-bit
 // range as one key that types both its halves).
 void Type(std::u16string_view text);
-// The Enter key of the numeric keypad (Windows: VK_RETURN as an extended key).
-void KeypadEnter();
 // Puts the text on the clipboard and pastes it with Ctrl+V where the focus is.
 void Paste(std::u16string_view text);
 
 // The user works a scroll bar of the control (a grid's): one click on the arrow at one
 // of its ends (forward: the bottom or right one), or its thumb dragged to a value.
 void ClickScrollArrow(ui::Control& control, bool vertical, bool forward);
-void DragScrollThumb(ui::Control& control, bool vertical, int value);
-
-// What the window system shows.
 // One click on the bar's trough beyond the thumb (forward: below or right of it), which
 // pages.
 void ClickScrollTrough(ui::Control& control, bool vertical, bool forward);
+void DragScrollThumb(ui::Control& control, bool vertical, int value);
+
+// What the window system shows.
 // The control's native window, in logical pixels of its container's client area.
 ui::PixelRect NativeBounds(const ui::Control& control);
 // The control's native window, in logical pixels of the form's client area.
@@ -86,12 +86,6 @@ bool NativeInFront(const ui::Control& front, const ui::Control& behind);
 ui::PixelSize NativeClientSize(const ui::Form& form);
 std::u16string NativeCaption(const ui::Form& form);
 bool NativeVisible(const ui::Form& form);
-
-// The control as it is painted on the screen now, a logical pixel at a time.
-struct Picture {
-    int Width = 0;
-    int Height = 0;
-    std::vector<ui::Rgb> Pixels;  // row by row
 // The form's client area on the screen, in logical pixels.
 ui::PixelRect NativeWindowBounds(const ui::Form& form);
 // How many native windows the form's window holds: its controls' and the windows those
@@ -111,6 +105,12 @@ struct ScrollBar {
     int Value = 0;
 };
 ScrollBar NativeScrollBar(const ui::Control& control, bool vertical);
+
+// The control as it is painted on the screen now, a logical pixel at a time.
+struct Picture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<ui::Rgb> Pixels;  // row by row
     ui::Rgb At(int x, int y) const { return Pixels[std::size_t(y * Width + x)]; }
 };
 Picture Capture(const ui::Control& control);

@@ -11,13 +11,13 @@
 #include <QClipboard>
 #include <QImage>
 #include <QMouseEvent>
-#include <QScrollBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
-#include <QWheelEvent>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace drive {
@@ -74,8 +74,6 @@ Target TargetAt(const ui::Control& control, int x, int y)
     return {target, target->mapFrom(widget, QPoint(x, y))};
 }
 
-QWidget* FocusedWidget()
-{
 // The widget a button went down on: while the button is held, the window system sends
 // the pointer's moves and the release there, wherever the pointer is (the implicit grab).
 QPointer<QWidget>& Grabber()
@@ -93,6 +91,8 @@ Target GrabbedOr(const ui::Control& control, int x, int y)
     return {grabber, grabber->mapFromGlobal(global)};
 }
 
+QWidget* FocusedWidget()
+{
     QWidget* focused = QApplication::focusWidget();
     return focused ? focused : QApplication::activeWindow();
 }
@@ -151,27 +151,27 @@ void CloseByTitleBar(ui::Form& form) { WindowOf(form)->close(); }
 
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
+void Post(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
+
 bool WaitFor(const std::function<bool()>& condition, int timeoutMs) { return QTest::qWaitFor(condition, timeoutMs); }
 
 void Press(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
 {
     const Target t = TargetAt(control, x, y);
+    Grabber() = t.widget;
     QTest::mousePress(t.widget, QtButton(button), QtModifiers(shift), t.point);
 }
 
-void Post(std::function<void()> action) { QTimer::singleShot(0, qApp, std::move(action)); }
-
 void Release(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
-{
-    const Target t = TargetAt(control, x, y);
-    QTest::mouseRelease(t.widget, QtButton(button), QtModifiers(shift), t.point);
-}
-    Grabber() = t.widget;
-
-void Click(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
 {
     const Target t = GrabbedOr(control, x, y);
     Grabber() = nullptr;
+    QTest::mouseRelease(t.widget, QtButton(button), QtModifiers(shift), t.point);
+}
+
+void Click(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
+{
+    const Target t = TargetAt(control, x, y);
     QTest::mouseClick(t.widget, QtButton(button), QtModifiers(shift), t.point);
 }
 
@@ -185,7 +185,7 @@ void DoubleClick(ui::Control& control, int x, int y)
 
 void MoveTo(ui::Control& control, int x, int y, bool leftHeld)
 {
-    const Target t = TargetAt(control, x, y);
+    const Target t = leftHeld ? GrabbedOr(control, x, y) : TargetAt(control, x, y);
     const Qt::MouseButtons buttons = leftHeld ? Qt::LeftButton : Qt::NoButton;
     QMouseEvent move(QEvent::MouseMove, t.point, t.widget->mapToGlobal(t.point), Qt::NoButton, buttons, {});
     QApplication::sendEvent(t.widget, &move);
@@ -193,7 +193,7 @@ void MoveTo(ui::Control& control, int x, int y, bool leftHeld)
 
 void Wheel(ui::Control& control, int x, int y, int delta)
 {
-    const Target t = leftHeld ? GrabbedOr(control, x, y) : TargetAt(control, x, y);
+    const Target t = TargetAt(control, x, y);
     QWheelEvent wheel(t.point, t.widget->mapToGlobal(t.point), {}, QPoint(0, delta), Qt::NoButton, {},
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(t.widget, &wheel);
@@ -205,6 +205,12 @@ void Key(std::int16_t keyCode, std::int16_t shift)
     QTest::sendKeyEvent(QTest::KeyAction::Click, FocusedWidget(), key.key, key.text, QtModifiers(shift));
 }
 
+void KeypadEnter()
+{
+    QTest::sendKeyEvent(QTest::KeyAction::Click, FocusedWidget(), Qt::Key_Enter, QStringLiteral("\r"),
+                        Qt::KeypadModifier);
+}
+
 void Type(std::u16string_view text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -213,12 +219,6 @@ void Type(std::u16string_view text)
             length = 2;
         const QString typed = ToQString(text.substr(i, length));
         i += length - 1;
-void KeypadEnter()
-{
-    QTest::sendKeyEvent(QTest::KeyAction::Click, FocusedWidget(), Qt::Key_Enter, QStringLiteral("\r"),
-                        Qt::KeypadModifier);
-}
-
         const QChar first = typed.at(0);
         const Qt::Key key = first.isLetterOrNumber() && first.unicode() < 128 ? Qt::Key(first.toUpper().unicode())
                                                                               : Qt::Key_unknown;
@@ -264,14 +264,6 @@ void ClickScrollBarPart(ui::Control& control, bool vertical, QStyle::SubControl 
     const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
     QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
 }
-
-void DragScrollThumb(ui::Control& control, bool vertical, int value)
-{
-    // What the thumb does as the user drags it: it moves, and the bar's value follows.
-    if (QScrollBar* bar = ScrollBarOf(control, vertical)) {
-        bar->setSliderDown(true);
-        bar->setSliderPosition(value);
-        bar->setSliderDown(false);
 }  // namespace
 
 void ClickScrollArrow(ui::Control& control, bool vertical, bool forward)
@@ -283,6 +275,14 @@ void ClickScrollTrough(ui::Control& control, bool vertical, bool forward)
 {
     ClickScrollBarPart(control, vertical, forward ? QStyle::SC_ScrollBarAddPage : QStyle::SC_ScrollBarSubPage);
 }
+
+void DragScrollThumb(ui::Control& control, bool vertical, int value)
+{
+    // What the thumb does as the user drags it: it moves, and the bar's value follows.
+    if (QScrollBar* bar = ScrollBarOf(control, vertical)) {
+        bar->setSliderDown(true);
+        bar->setSliderPosition(value);
+        bar->setSliderDown(false);
     }
 }
 
@@ -323,22 +323,6 @@ std::u16string NativeCaption(const ui::Form& form)
 
 bool NativeVisible(const ui::Form& form) { return WindowOf(form)->isVisible(); }
 
-Picture Capture(const ui::Control& control)
-{
-    QWidget* widget = WidgetOf(control);
-    const QImage image = widget->grab().toImage();
-    const double ratio = image.devicePixelRatio();
-    Picture picture{widget->width(), widget->height(), {}};
-    picture.Pixels.reserve(std::size_t(picture.Width * picture.Height));
-    for (int y = 0; y < picture.Height; ++y)
-        for (int x = 0; x < picture.Width; ++x) {
-            const QColor c = image.pixelColor(int(x * ratio), int(y * ratio));
-            picture.Pixels.push_back({std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())});
-        }
-    return picture;
-}
-
-}  // namespace drive
 ui::PixelRect NativeWindowBounds(const ui::Form& form)
 {
     const QWidget* window = WindowOf(form);
@@ -373,3 +357,19 @@ ScrollBar NativeScrollBar(const ui::Control& control, bool vertical)
     return {bar->isVisible(), bar->minimum(), bar->maximum(), bar->pageStep(), bar->value()};
 }
 
+Picture Capture(const ui::Control& control)
+{
+    QWidget* widget = WidgetOf(control);
+    const QImage image = widget->grab().toImage();
+    const double ratio = image.devicePixelRatio();
+    Picture picture{widget->width(), widget->height(), {}};
+    picture.Pixels.reserve(std::size_t(picture.Width * picture.Height));
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x) {
+            const QColor c = image.pixelColor(int(x * ratio), int(y * ratio));
+            picture.Pixels.push_back({std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())});
+        }
+    return picture;
+}
+
+}  // namespace drive
