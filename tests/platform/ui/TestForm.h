@@ -5,8 +5,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TextBox.h"
 
-#include <QStringList>
 #include <functional>
+#include <string>
+#include <vector>
 
 // A small form for the tests: two text boxes, an OK (default) and a Cancel button and a
 // label, laid out in twips. Every event of its controls and of the form is written to Log
@@ -14,7 +15,6 @@
 // "Text1_KeyPress 97", "cmdOK_Click", "Form_Load" (the KeyDown of Shift, Ctrl and Alt
 // themselves is not logged).
 class TestForm : public ui::Form {
-    Q_OBJECT
 public:
     TestForm();
 
@@ -24,7 +24,7 @@ public:
     ui::CommandButton& cmdCancel;
     ui::Label& Label1;
 
-    QStringList Log;
+    std::vector<std::u16string> Log;
     bool CancelUnload = false;
     // Runs inside Form_Load, after it is logged.
     std::function<void()> OnLoad;
@@ -35,6 +35,10 @@ public:
     bool ShowAndActivate();
     // Gives a control the focus and waits until it has it; the log is cleared after.
     bool FocusAndClearLog(ui::Control& control);
+    // The control of that name (not a control array).
+    ui::Control& ControlNamed(const std::u16string& name);
+    // The name of the control that has the focus, or "" when none has.
+    std::u16string FocusedName() const;
 
 protected:
     void Form_Load() override;

@@ -2,279 +2,334 @@
 // the controls of a form, and the TabStop of controls that have none.
 #include "ErrorNumber.h"
 #include "TestForm.h"
+#include "UiOutput.h"
 
+#include "platform/system/Text.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/OptionButton.h"
 #include "platform/ui/PictureBox.h"
-
-#include <QPointer>
-#include <QTest>
+#include "tests/support/Doctest.h"
+#include "tests/support/Driver.h"
+#include "tests/support/RecordingServices.h"
 
 namespace {
-QStringList NamesOf(const ui::ControlCollection& controls)
+std::vector<std::u16string> NamesOf(const ui::ControlCollection& controls)
 {
-    QStringList names;
+    std::vector<std::u16string> names;
     for (const ui::Control* c : controls)
-        names << c->Name() + (c->IsArrayMember() ? QStringLiteral("(%1)").arg(c->Index()) : QString());
+        names.push_back(c->Name() + (c->IsArrayMember() ? u"(" + sys::Number(c->Index()) + u")" : u""));
     return names;
+}
+
+ui::ControlArray& ArrayNamed(ui::Form& form, const std::u16string& name)
+{
+    return dynamic_cast<ui::ControlArray&>(form.Controls().Item(name));
 }
 
 const int NameInUse = sys::RuntimeError::NameInUse;
 }  // namespace
 
-class ControlsTest : public QObject {
-    Q_OBJECT
-private slots:
-    void addWithAFreeName_data();
-    void addWithAFreeName();
-    void addWithATakenName_data();
-    void addWithATakenName();
-    void addOfAnUnknownKindFails();
-    void controlArrayLookUp();
-    void controlArrayMembersAddedOutOfOrder();
-    void indexOfAPlainControlFails();
-    void removeTakesTheControlAndItsWidget();
-    void removeOfAControlArrayTakesEveryMember();
-    void removeOfAnUnknownNameFails();
-    void countAndEnumerationFollowAddsAndRemoves();
-    void removeOfAPictureBoxTakesTheControlsInside();
-    void removeInsideTheControlsOwnKeyEvent();
-    void removeOfTheFocusedControlRaisesNoEventOfIt();
-    void tabStopOfAControlWithoutOne_data();
-    void tabStopOfAControlWithoutOne();
-};
-
-void ControlsTest::addWithAFreeName_data()
+TEST_CASE("Add with a free name makes a control of that kind in the form's client area")
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("typeName");
-    QTest::newRow("text box") << "VB.TextBox" << "TextBox";
-    QTest::newRow("label") << "VB.Label" << "Label";
-    QTest::newRow("command button") << "VB.CommandButton" << "CommandButton";
-    QTest::newRow("image") << "VB.Image" << "Image";
-    QTest::newRow("picture box") << "VB.PictureBox" << "PictureBox";
-    QTest::newRow("option button, any letter case") << "vb.optionbutton" << "OptionButton";
+    struct Case {
+        std::u16string kind;
+        std::u16string typeName;
+    };
+    const std::vector<Case> cases = {
+        {u"VB.TextBox", u"TextBox"},
+        {u"VB.Label", u"Label"},
+        {u"VB.CommandButton", u"CommandButton"},
+        {u"VB.Image", u"Image"},
+        {u"VB.PictureBox", u"PictureBox"},
+        {u"vb.optionbutton", u"OptionButton"},  // any letter case
+    };
+    RecordingServices services;
+    for (const Case& c : cases) {
+        CAPTURE(c.kind);
+        TestForm form;
+        const int before = form.Controls().Count();
+        const int windowsBefore = drive::NativeWindowCount(form);
+
+        ui::Control& added = form.Controls().Add(c.kind, u"ctlNew");
+
+        CHECK(added.TypeName() == c.typeName);
+        CHECK(added.Name() == u"ctlNew");
+        CHECK(form.Controls().Count() == before + 1);
+        CHECK(&form.Controls().Item(u"ctlNew") == &added);
+        CHECK(&form.Controls().Item(u"CTLNEW") == &added);  // names ignore letter case
+        // Its native window sits in the form's client area, placed in the form's scale.
+        CHECK(drive::NativeWindowCount(form) > windowsBefore);
+        added.Move(300, 450, 1500, 300);
+        CHECK(drive::NativeBounds(added) == ui::PixelRect{20, 30, 100, 20});
+        CHECK(drive::NativeBoundsInForm(added) == ui::PixelRect{20, 30, 100, 20});
+    }
 }
 
-void ControlsTest::addWithAFreeName()
+TEST_CASE("Add with a name the form uses fails and changes nothing")
 {
-    QFETCH(QString, kind);
-    QFETCH(QString, typeName);
+    struct Case {
+        const char* what;
+        std::u16string name;
+        int index;
+    };
+    const std::vector<Case> cases = {
+        {"a control's name", u"Text2", -1},
+        {"in another letter case", u"TEXT2", -1},
+        {"a plain control's name as an array", u"Text2", 0},
+        {"an array's name without an index", u"optChoice", -1},
+        {"an index the array already has", u"optChoice", 1},
+    };
+    RecordingServices services;
+    for (const Case& c : cases) {
+        CAPTURE(c.what);
+        TestForm form;
+        form.Controls().Add<ui::OptionButton>(u"optChoice", nullptr, 0);
+        form.Controls().Add<ui::OptionButton>(u"optChoice", nullptr, 1);
+        const std::vector<std::u16string> before = NamesOf(form.Controls());
+
+        CHECK(ErrorNumberOf([&] { form.Controls().Add(u"VB.OptionButton", c.name, nullptr, c.index); }) == NameInUse);
+
+        CHECK(NamesOf(form.Controls()) == before);
+    }
+}
+
+TEST_CASE("Add of an unknown kind fails and adds nothing")
+{
+    RecordingServices services;
     TestForm form;
     const int before = form.Controls().Count();
-
-    ui::Control& added = form.Controls().Add(kind, QStringLiteral("ctlNew"));
-
-    QCOMPARE(added.TypeName(), typeName);
-    QCOMPARE(added.Name(), QStringLiteral("ctlNew"));
-    QCOMPARE(form.Controls().Count(), before + 1);
-    QCOMPARE(&form.Controls().Item(QStringLiteral("ctlNew")), &added);
-    QCOMPARE(&form.Controls().Item(QStringLiteral("CTLNEW")), &added);  // names ignore letter case
-    QCOMPARE(added.Widget()->parentWidget(), form.ClientWidget());
+    CHECK(ErrorNumberOf([&] { form.Controls().Add(u"VB.NoSuchControl", u"x"); }) != 0);
+    CHECK(form.Controls().Count() == before);
+    CHECK_FALSE(form.Controls().Find(u"x"));
 }
 
-void ControlsTest::addWithATakenName_data()
+TEST_CASE("A name several controls share looks up their control array")
 {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("index");
-    QTest::newRow("a control's name") << "Text2" << -1;
-    QTest::newRow("in another letter case") << "TEXT2" << -1;
-    QTest::newRow("a plain control's name as an array") << "Text2" << 0;
-    QTest::newRow("an array's name without an index") << "optChoice" << -1;
-    QTest::newRow("an index the array already has") << "optChoice" << 1;
-}
-
-void ControlsTest::addWithATakenName()
-{
-    QFETCH(QString, name);
-    QFETCH(int, index);
+    RecordingServices services;
     TestForm form;
-    form.Controls().Add<ui::OptionButton>(QStringLiteral("optChoice"), nullptr, 0);
-    form.Controls().Add<ui::OptionButton>(QStringLiteral("optChoice"), nullptr, 1);
-    const QStringList before = NamesOf(form.Controls());
+    auto& first = form.Controls().Add<ui::OptionButton>(u"optChoice", nullptr, 0);
+    auto& second = form.Controls().Add(u"VB.OptionButton", u"optChoice", nullptr, 1);
 
-    QCOMPARE(ErrorNumberOf([&] { form.Controls().Add(QStringLiteral("VB.OptionButton"), name, nullptr, index); }),
-             NameInUse);
-
-    QCOMPARE(NamesOf(form.Controls()), before);
+    ui::FormObject& found = form.Controls().Item(u"OPTCHOICE");
+    CHECK(found.TypeName() == u"Object");
+    auto* array = dynamic_cast<ui::ControlArray*>(&found);
+    REQUIRE(array);
+    CHECK(array->Count() == 2);
+    CHECK(&array->Item(0) == &first);
+    CHECK(&array->Item(1) == &second);
+    CHECK(second.Index() == 1);
+    CHECK(second.TypeName() == u"OptionButton");
+    CHECK(ErrorNumberOf([&] { array->Item(2); }) == sys::RuntimeError::ControlArrayElementMissing);
 }
 
-void ControlsTest::addOfAnUnknownKindFails()
+TEST_CASE("Control array members added out of order are kept in Index order")
 {
+    RecordingServices services;
     TestForm form;
+    form.Controls().Add<ui::OptionButton>(u"opt", nullptr, 5);
+    form.Controls().Add<ui::OptionButton>(u"opt", nullptr, 2);
+    form.Controls().Add<ui::OptionButton>(u"opt", nullptr, 9);
+
+    ui::ControlArray& array = ArrayNamed(form, u"opt");
+    CHECK(array.LBound() == 2);
+    CHECK(array.UBound() == 9);
+    CHECK(array.Item(5).Index() == 5);
+    CHECK(ErrorNumberOf([&] { array.Item(3); }) == sys::RuntimeError::ControlArrayElementMissing);
+}
+
+TEST_CASE("Index of a control outside any array fails")
+{
+    RecordingServices services;
+    TestForm form;
+    CHECK_FALSE(form.Text1.IsArrayMember());
+    CHECK(ErrorNumberOf([&] { form.Text1.Index(); }) == sys::RuntimeError::NotAnArray);
+}
+
+TEST_CASE("Remove takes the control and its native window, and frees the name")
+{
+    RecordingServices services;
+    TestForm form;
+    REQUIRE(form.ShowAndActivate());
     const int before = form.Controls().Count();
-    QVERIFY(ErrorNumberOf([&] { form.Controls().Add(QStringLiteral("VB.NoSuchControl"), QStringLiteral("x")); }) != 0);
-    QCOMPARE(form.Controls().Count(), before);
-    QVERIFY(!form.Controls().Find(QStringLiteral("x")));
-}
+    const int windowsBefore = drive::NativeWindowCount(form);
+    const ui::WeakRef<ui::Control> text2(&form.Text2);
+    int gone = 0;
+    form.Text2.Gone.Connect([&] {
+        ++gone;
+        CHECK_FALSE(text2);  // a WeakRef reads null by the time Gone is raised
+    });
 
-void ControlsTest::controlArrayLookUp()
-{
-    TestForm form;
-    auto& first = form.Controls().Add<ui::OptionButton>(QStringLiteral("optChoice"), nullptr, 0);
-    auto& second = form.Controls().Add(QStringLiteral("VB.OptionButton"), QStringLiteral("optChoice"), nullptr, 1);
+    form.Controls().Remove(u"text2");
 
-    ui::FormObject& found = form.Controls().Item(QStringLiteral("OPTCHOICE"));
-    QCOMPARE(found.TypeName(), QStringLiteral("Object"));
-    auto* array = qobject_cast<ui::ControlArray*>(&found);
-    QVERIFY(array);
-    QCOMPARE(array->Count(), 2);
-    QCOMPARE(&array->Item(0), &first);
-    QCOMPARE(&array->Item(1), &second);
-    QCOMPARE(second.Index(), 1);
-    QCOMPARE(second.TypeName(), QStringLiteral("OptionButton"));
-    QCOMPARE(ErrorNumberOf([&] { array->Item(2); }), sys::RuntimeError::ControlArrayElementMissing);
-}
-
-void ControlsTest::controlArrayMembersAddedOutOfOrder()
-{
-    TestForm form;
-    form.Controls().Add<ui::OptionButton>(QStringLiteral("opt"), nullptr, 5);
-    form.Controls().Add<ui::OptionButton>(QStringLiteral("opt"), nullptr, 2);
-    form.Controls().Add<ui::OptionButton>(QStringLiteral("opt"), nullptr, 9);
-
-    auto& array = static_cast<ui::ControlArray&>(form.Controls().Item(QStringLiteral("opt")));
-    QCOMPARE(array.LBound(), 2);
-    QCOMPARE(array.UBound(), 9);
-    QCOMPARE(array.Item(5).Index(), 5);
-    QCOMPARE(ErrorNumberOf([&] { array.Item(3); }), sys::RuntimeError::ControlArrayElementMissing);
-}
-
-void ControlsTest::indexOfAPlainControlFails()
-{
-    TestForm form;
-    QVERIFY(!form.Text1.IsArrayMember());
-    QCOMPARE(ErrorNumberOf([&] { form.Text1.Index(); }), sys::RuntimeError::NotAnArray);
-}
-
-void ControlsTest::removeTakesTheControlAndItsWidget()
-{
-    TestForm form;
-    const int before = form.Controls().Count();
-    const QPointer<QWidget> widget = form.Text2.Widget();
-
-    form.Controls().Remove(QStringLiteral("text2"));
-
-    QCOMPARE(form.Controls().Count(), before - 1);
-    QVERIFY(!form.Controls().Find(QStringLiteral("Text2")));
-    QCOMPARE(ErrorNumberOf([&] { form.Controls().Item(QStringLiteral("Text2")); }), sys::RuntimeError::ControlNotFound);
-    QTRY_VERIFY(!widget);
+    CHECK_FALSE(text2);
+    CHECK(gone == 1);
+    CHECK(form.Controls().Count() == before - 1);
+    CHECK_FALSE(form.Controls().Find(u"Text2"));
+    CHECK(ErrorNumberOf([&] { form.Controls().Item(u"Text2"); }) == sys::RuntimeError::ControlNotFound);
+    CHECK(drive::WaitFor([&] { return drive::NativeWindowCount(form) < windowsBefore; }));
     // The name is free again.
-    form.Controls().Add(QStringLiteral("VB.TextBox"), QStringLiteral("Text2"));
-    QCOMPARE(form.Controls().Count(), before);
+    form.Controls().Add(u"VB.TextBox", u"Text2");
+    CHECK(form.Controls().Count() == before);
 }
 
-void ControlsTest::removeOfAControlArrayTakesEveryMember()
+TEST_CASE("Remove of a control array takes every member")
 {
+    RecordingServices services;
     TestForm form;
     const int before = form.Controls().Count();
-    form.Controls().Add<ui::OptionButton>(QStringLiteral("opt"), nullptr, 0);
-    form.Controls().Add<ui::OptionButton>(QStringLiteral("opt"), nullptr, 1);
+    const ui::WeakRef<ui::Control> member(&form.Controls().Add<ui::OptionButton>(u"opt", nullptr, 0));
+    form.Controls().Add<ui::OptionButton>(u"opt", nullptr, 1);
+    const ui::WeakRef<ui::ControlArray> array(&ArrayNamed(form, u"opt"));
 
-    form.Controls().Remove(QStringLiteral("opt"));
+    form.Controls().Remove(u"opt");
 
-    QCOMPARE(form.Controls().Count(), before);
-    QVERIFY(!form.Controls().Find(QStringLiteral("opt")));
+    CHECK(form.Controls().Count() == before);
+    CHECK_FALSE(form.Controls().Find(u"opt"));
+    CHECK_FALSE(member);
+    CHECK_FALSE(array);
     // A new array of that name starts empty.
-    form.Controls().Add<ui::OptionButton>(QStringLiteral("opt"), nullptr, 1);
-    QCOMPARE(static_cast<ui::ControlArray&>(form.Controls().Item(QStringLiteral("opt"))).Count(), 1);
+    form.Controls().Add<ui::OptionButton>(u"opt", nullptr, 1);
+    CHECK(ArrayNamed(form, u"opt").Count() == 1);
 }
 
-void ControlsTest::removeOfAnUnknownNameFails()
+TEST_CASE("Remove of an unknown name fails and removes nothing")
 {
+    RecordingServices services;
     TestForm form;
-    const QStringList before = NamesOf(form.Controls());
-    QCOMPARE(ErrorNumberOf([&] { form.Controls().Remove(QStringLiteral("NoSuchControl")); }),
-             sys::RuntimeError::ControlNotFound);
-    QCOMPARE(NamesOf(form.Controls()), before);
+    const std::vector<std::u16string> before = NamesOf(form.Controls());
+    CHECK(ErrorNumberOf([&] { form.Controls().Remove(u"NoSuchControl"); }) == sys::RuntimeError::ControlNotFound);
+    CHECK(NamesOf(form.Controls()) == before);
 }
 
-void ControlsTest::countAndEnumerationFollowAddsAndRemoves()
+TEST_CASE("Count, enumeration and tab order follow adds and removes")
 {
+    RecordingServices services;
     TestForm form;
-    QCOMPARE(NamesOf(form.Controls()),
-             (QStringList{"Text1", "Text2", "cmdOK", "cmdCancel", "Label1"}));
+    using Names = std::vector<std::u16string>;
+    CHECK(NamesOf(form.Controls()) == Names{u"Text1", u"Text2", u"cmdOK", u"cmdCancel", u"Label1"});
 
-    form.Controls().Add(QStringLiteral("VB.Label"), QStringLiteral("lblA"));
-    form.Controls().Add<ui::OptionButton>(QStringLiteral("opt"), nullptr, 1);
-    form.Controls().Add<ui::OptionButton>(QStringLiteral("opt"), nullptr, 0);
-    form.Controls().Remove(QStringLiteral("Text2"));
-    form.Controls().Remove(QStringLiteral("cmdOK"));
-    form.Controls().Add(QStringLiteral("VB.TextBox"), QStringLiteral("Text2"));
+    form.Controls().Add(u"VB.Label", u"lblA");
+    form.Controls().Add<ui::OptionButton>(u"opt", nullptr, 1);
+    form.Controls().Add<ui::OptionButton>(u"opt", nullptr, 0);
+    form.Controls().Remove(u"Text2");
+    form.Controls().Remove(u"cmdOK");
+    form.Controls().Add(u"VB.TextBox", u"Text2");
 
-    const QStringList expected{"Text1", "cmdCancel", "Label1", "lblA", "opt(1)", "opt(0)", "Text2"};
-    QCOMPARE(NamesOf(form.Controls()), expected);
-    QCOMPARE(form.Controls().Count(), int(expected.size()));
-    QCOMPARE(int(form.Controls().All().size()), int(expected.size()));
+    const Names expected{u"Text1", u"cmdCancel", u"Label1", u"lblA", u"opt(1)", u"opt(0)", u"Text2"};
+    CHECK(NamesOf(form.Controls()) == expected);
+    CHECK(form.Controls().Count() == int(expected.size()));
+    CHECK(form.Controls().All().size() == expected.size());
     // The tab order is renumbered without gaps.
     const auto& tabOrder = form.Controls().TabOrder();
+    CHECK(tabOrder.size() == expected.size());
     for (std::size_t i = 0; i < tabOrder.size(); ++i)
-        QCOMPARE(tabOrder[i]->TabIndex(), int(i));
+        CHECK(tabOrder[i]->TabIndex() == int(i));
 }
 
-void ControlsTest::removeOfAPictureBoxTakesTheControlsInside()
+TEST_CASE("Remove of a picture box takes the controls inside it")
 {
+    RecordingServices services;
     TestForm form;
     const int before = form.Controls().Count();
-    auto& picture = form.Controls().Add<ui::PictureBox>(QStringLiteral("Picture1"));
-    auto& inner = form.Controls().Add<ui::PictureBox>(QStringLiteral("Picture2"), &picture);
-    form.Controls().Add(QStringLiteral("VB.TextBox"), QStringLiteral("txtInside"), &inner);
+    auto& picture = form.Controls().Add<ui::PictureBox>(u"Picture1");
+    auto& inner = form.Controls().Add<ui::PictureBox>(u"Picture2", &picture);
+    const ui::WeakRef<ui::Control> inside(&form.Controls().Add(u"VB.TextBox", u"txtInside", &inner));
 
-    form.Controls().Remove(QStringLiteral("Picture1"));
+    form.Controls().Remove(u"Picture1");
 
-    QCOMPARE(form.Controls().Count(), before);
-    QVERIFY(!form.Controls().Find(QStringLiteral("Picture2")));
-    QVERIFY(!form.Controls().Find(QStringLiteral("txtInside")));
+    CHECK(form.Controls().Count() == before);
+    CHECK_FALSE(form.Controls().Find(u"Picture2"));
+    CHECK_FALSE(form.Controls().Find(u"txtInside"));
+    CHECK_FALSE(inside);
 }
 
-void ControlsTest::removeInsideTheControlsOwnKeyEvent()
+TEST_CASE("A control removed inside its own key event")
 {
+    RecordingServices services;
     TestForm form;
-    QVERIFY(form.ShowAndActivate());
-    auto& added = form.Controls().Add<ui::TextBox>(QStringLiteral("txtGone"));
-    connect(&added, &ui::Control::KeyDown, &form,
-            [&form](std::int16_t&, std::int16_t) { form.Controls().Remove(QStringLiteral("txtGone")); });
-    QVERIFY(form.FocusAndClearLog(added));
-    const QPointer<QWidget> widget = added.Widget();
+    REQUIRE(form.ShowAndActivate());
+    auto& added = form.Controls().Add<ui::TextBox>(u"txtGone");
+    added.Move(120, 1600, 2400, 315);
+    added.KeyDown.Connect([&form](std::int16_t&, std::int16_t) { form.Controls().Remove(u"txtGone"); });
+    REQUIRE(form.FocusAndClearLog(added));
+    const ui::WeakRef<ui::Control> gone(&added);
+    const int windowsBefore = drive::NativeWindowCount(form);
 
-    QTest::keyClick(widget, Qt::Key_A);
+    drive::Key('A');
 
-    QVERIFY(!form.Controls().Find(QStringLiteral("txtGone")));
-    QTRY_VERIFY(!widget);
+    CHECK_FALSE(gone);
+    CHECK_FALSE(form.Controls().Find(u"txtGone"));
+    CHECK(drive::WaitFor([&] { return drive::NativeWindowCount(form) < windowsBefore; }));
 }
 
-void ControlsTest::removeOfTheFocusedControlRaisesNoEventOfIt()
+TEST_CASE("Remove of the focused control raises no event of it")
 {
+    RecordingServices services;
     TestForm form;
-    QVERIFY(form.ShowAndActivate());
-    QVERIFY(form.FocusAndClearLog(form.Text2));
+    REQUIRE(form.ShowAndActivate());
+    REQUIRE(form.FocusAndClearLog(form.Text2));
 
     // A handler of the control that is going would see it half destroyed.
-    form.Controls().Remove(QStringLiteral("Text2"));
+    form.Controls().Remove(u"Text2");
+    drive::ProcessEvents();
 
-    QVERIFY(!form.Log.contains(QStringLiteral("Text2_LostFocus")));
+    for (const std::u16string& line : form.Log)
+        CHECK(line.rfind(u"Text2_", 0) == std::u16string::npos);
 }
 
-void ControlsTest::tabStopOfAControlWithoutOne_data()
+TEST_CASE("A GotFocus handler that uses the Controls collection while a focused control is removed")
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("error");
-    QTest::newRow("label") << "VB.Label" << int(sys::RuntimeError::NotSupported);
-    QTest::newRow("image") << "VB.Image" << int(sys::RuntimeError::NotSupported);
-    QTest::newRow("text box") << "VB.TextBox" << 0;
-    QTest::newRow("command button") << "VB.CommandButton" << 0;
-}
-
-void ControlsTest::tabStopOfAControlWithoutOne()
-{
-    QFETCH(QString, kind);
-    QFETCH(int, error);
+    // Removing the focused control moves the focus on; the control that gets it may look at
+    // the collection from its GotFocus, which must find it whole: the control gone, every
+    // other one there.
+    RecordingServices services;
     TestForm form;
-    ui::Control& c = form.Controls().Add(kind, QStringLiteral("ctl"));
-    QCOMPARE(ErrorNumberOf([&] { c.TabStop(); }), error);
-    QCOMPARE(ErrorNumberOf([&] { c.setTabStop(false); }), error);
+    REQUIRE(form.ShowAndActivate());
+    REQUIRE(form.FocusAndClearLog(form.Text2));
+    std::vector<std::vector<std::u16string>> seen;
+    for (ui::Control* c : form.Controls()) {
+        c->GotFocus.Connect([&form, &seen] {
+            CHECK_FALSE(form.Controls().Find(u"Text2"));
+            std::vector<std::u16string> names = NamesOf(form.Controls());
+            // Adding and removing from the handler works too.
+            form.Controls().Add(u"VB.Label", u"lblSeen" + sys::Number(int(seen.size())));
+            form.Controls().Remove(u"lblSeen" + sys::Number(int(seen.size())));
+            seen.push_back(std::move(names));
+        });
+    }
+
+    form.Controls().Remove(u"Text2");
+    drive::ProcessEvents();
+
+    const std::vector<std::u16string> left{u"Text1", u"cmdOK", u"cmdCancel", u"Label1"};
+    CHECK(NamesOf(form.Controls()) == left);
+    for (const auto& names : seen)
+        CHECK(names == left);
+#ifndef _WIN32
+    // Qt gives the focus to the next control as the focused one goes.
+    CHECK_FALSE(seen.empty());
+#endif
 }
 
-QTEST_MAIN(ControlsTest)
-#include "tst_ui_controls.moc"
+TEST_CASE("TabStop of a control that has none is a run-time error")
+{
+    struct Case {
+        std::u16string kind;
+        int error;
+    };
+    const std::vector<Case> cases = {
+        {u"VB.Label", sys::RuntimeError::NotSupported},
+        {u"VB.Image", sys::RuntimeError::NotSupported},
+        {u"VB.TextBox", 0},
+        {u"VB.CommandButton", 0},
+    };
+    RecordingServices services;
+    for (const Case& c : cases) {
+        CAPTURE(c.kind);
+        TestForm form;
+        ui::Control& control = form.Controls().Add(c.kind, u"ctl");
+        CHECK(ErrorNumberOf([&] { control.TabStop(); }) == c.error);
+        CHECK(ErrorNumberOf([&] { control.setTabStop(false); }) == c.error);
+    }
+}

@@ -1,238 +1,206 @@
 // Focus between the controls of a form: Tab and Shift+Tab in tab order, the events of a
 // focus change and their order, SetFocus, and the Default and Cancel buttons.
 #include "ErrorNumber.h"
-#include "tests/support/RecordingServices.h"
 #include "TestForm.h"
+#include "UiOutput.h"
 
-#include <QApplication>
-#include <QTest>
+#include "tests/support/Doctest.h"
+#include "tests/support/Driver.h"
+#include "tests/support/RecordingServices.h"
 
 namespace {
-// The name of the control that has the focus, or "" when none has.
-QString FocusedName(const ui::Form& form)
-{
-    for (const ui::Control* c : form.Controls())
-        if (c->HasFocus())
-            return c->Name();
-    return {};
-}
+using Names = std::vector<std::u16string>;
 
-ui::Control& ControlNamed(ui::Form& form, const QString& name)
+// Clicks the middle of a control.
+void ClickOn(ui::Control& control)
 {
-    return static_cast<ui::Control&>(form.Controls().Item(name));
-}
-
-// A key as the user presses it: into whatever widget has the focus.
-void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    const ui::PixelRect r = drive::NativeBounds(control);
+    drive::Click(control, r.Width / 2, r.Height / 2);
 }
 }  // namespace
 
-class FocusTest : public QObject {
-    Q_OBJECT
-private slots:
-    void tabMovesToTheNextTaker_data();
-    void tabMovesToTheNextTaker();
-    void tabFollowsTabIndex();
-    void tabWithNoOtherTakerReachesTheTextBox_data();
-    void tabWithNoOtherTakerReachesTheTextBox();
-    void lostFocusComesBeforeGotFocus_data();
-    void lostFocusComesBeforeGotFocus();
-    void setFocusOnAControlThatCannotTakeItFails_data();
-    void setFocusOnAControlThatCannotTakeItFails();
-    void enterAndEscapeClickTheDefaultAndCancelButtons_data();
-    void enterAndEscapeClickTheDefaultAndCancelButtons();
-    void enterOnAFocusedButtonClicksThatButton();
-    void mouseClickOnAButton();
-
-private:
-    RecordingServices services_;
-};
-
-void FocusTest::tabMovesToTheNextTaker_data()
+TEST_CASE("Tab moves the focus to the next control that takes it")
 {
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QStringList>("noTabStop");
-    QTest::addColumn<QStringList>("hidden");
-    QTest::addColumn<QStringList>("disabled");
-    QTest::addColumn<QString>("to");
-    const int tab = Qt::Key_Tab;
-    const int shift = Qt::ShiftModifier;
-    const QStringList none;
-    QTest::newRow("Tab") << "Text1" << tab << 0 << none << none << none << "Text2";
-    QTest::newRow("Tab to a button") << "Text2" << tab << 0 << none << none << none << "cmdOK";
-    QTest::newRow("Tab wraps past the label") << "cmdCancel" << tab << 0 << none << none << none << "Text1";
-    QTest::newRow("Tab skips TabStop false") << "Text1" << tab << 0 << QStringList{"Text2", "cmdOK"} << none << none
-                                             << "cmdCancel";
-    QTest::newRow("Tab skips hidden") << "Text1" << tab << 0 << none << QStringList{"Text2"} << none << "cmdOK";
-    QTest::newRow("Tab skips disabled") << "Text1" << tab << 0 << none << none << QStringList{"Text2"} << "cmdOK";
-    QTest::newRow("Shift+Tab") << "Text2" << tab << shift << none << none << none << "Text1";
-    QTest::newRow("Shift+Tab wraps") << "Text1" << tab << shift << none << none << none << "cmdCancel";
-    QTest::newRow("Backtab") << "cmdOK" << int(Qt::Key_Backtab) << shift << none << none << none << "Text2";
-    QTest::newRow("Shift+Tab skips TabStop false") << "cmdOK" << tab << shift << QStringList{"Text2"} << none << none
-                                                   << "Text1";
+    struct Case {
+        const char* what;
+        std::u16string from;
+        std::int16_t shift;
+        Names noTabStop;
+        Names hidden;
+        Names disabled;
+        std::u16string to;
+    };
+    const std::int16_t shift = ui::vbShiftMask;
+    const std::vector<Case> cases = {
+        {"Tab", u"Text1", 0, {}, {}, {}, u"Text2"},
+        {"Tab to a button", u"Text2", 0, {}, {}, {}, u"cmdOK"},
+        {"Tab wraps past the label", u"cmdCancel", 0, {}, {}, {}, u"Text1"},
+        {"Tab skips TabStop false", u"Text1", 0, {u"Text2", u"cmdOK"}, {}, {}, u"cmdCancel"},
+        {"Tab skips hidden", u"Text1", 0, {}, {u"Text2"}, {}, u"cmdOK"},
+        {"Tab skips disabled", u"Text1", 0, {}, {}, {u"Text2"}, u"cmdOK"},
+        {"Shift+Tab", u"Text2", shift, {}, {}, {}, u"Text1"},
+        {"Shift+Tab wraps", u"Text1", shift, {}, {}, {}, u"cmdCancel"},
+        {"Shift+Tab from a button", u"cmdOK", shift, {}, {}, {}, u"Text2"},
+        {"Shift+Tab skips TabStop false", u"cmdOK", shift, {u"Text2"}, {}, {}, u"Text1"},
+    };
+    RecordingServices services;
+    for (const Case& c : cases) {
+        CAPTURE(c.what);
+        TestForm form;
+        for (const std::u16string& name : c.noTabStop)
+            form.ControlNamed(name).setTabStop(false);
+        for (const std::u16string& name : c.hidden)
+            form.ControlNamed(name).setVisible(false);
+        for (const std::u16string& name : c.disabled)
+            form.ControlNamed(name).setEnabled(false);
+        REQUIRE(form.ShowAndActivate());
+        REQUIRE(form.FocusAndClearLog(form.ControlNamed(c.from)));
+
+        drive::Key(ui::vbKeyTab, c.shift);
+
+        CHECK(form.FocusedName() == c.to);
+        // Tab that moved the focus is not a key of either control.
+        CHECK(form.Log == Names{c.from + u"_LostFocus", c.to + u"_GotFocus"});
+    }
 }
 
-void FocusTest::tabMovesToTheNextTaker()
+TEST_CASE("Tab follows TabIndex")
 {
-    QFETCH(QString, from);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(QStringList, noTabStop);
-    QFETCH(QStringList, hidden);
-    QFETCH(QStringList, disabled);
-    QFETCH(QString, to);
-    TestForm form;
-    for (const QString& name : noTabStop)
-        ControlNamed(form, name).setTabStop(false);
-    for (const QString& name : hidden)
-        ControlNamed(form, name).setVisible(false);
-    for (const QString& name : disabled)
-        ControlNamed(form, name).setEnabled(false);
-    QVERIFY(form.ShowAndActivate());
-    QVERIFY(form.FocusAndClearLog(ControlNamed(form, from)));
-
-    Press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-
-    QCOMPARE(FocusedName(form), to);
-    // Tab that moved the focus is not a key of either control.
-    QCOMPARE(form.Log, (QStringList{from + "_LostFocus", to + "_GotFocus"}));
-}
-
-void FocusTest::tabFollowsTabIndex()
-{
+    RecordingServices services;
     TestForm form;
     form.cmdCancel.setTabIndex(0);  // cmdCancel, Text1, Text2, cmdOK, Label1
-    QCOMPARE(form.Text1.TabIndex(), 1);
-    QVERIFY(form.ShowAndActivate());
-    QVERIFY(form.FocusAndClearLog(form.cmdOK));
+    CHECK(form.Text1.TabIndex() == 1);
+    REQUIRE(form.ShowAndActivate());
+    REQUIRE(form.FocusAndClearLog(form.cmdOK));
 
-    Press(Qt::Key_Tab);
-    QCOMPARE(FocusedName(form), QStringLiteral("cmdCancel"));
-    Press(Qt::Key_Tab);
-    QCOMPARE(FocusedName(form), QStringLiteral("Text1"));
-    Press(Qt::Key_Tab, Qt::ShiftModifier);
-    QCOMPARE(FocusedName(form), QStringLiteral("cmdCancel"));
+    drive::Key(ui::vbKeyTab);
+    CHECK(form.FocusedName() == u"cmdCancel");
+    drive::Key(ui::vbKeyTab);
+    CHECK(form.FocusedName() == u"Text1");
+    drive::Key(ui::vbKeyTab, ui::vbShiftMask);
+    CHECK(form.FocusedName() == u"cmdCancel");
 }
 
-void FocusTest::tabWithNoOtherTakerReachesTheTextBox_data()
+TEST_CASE("Tab with no other control to take it reaches the text box")
 {
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QStringList>("events");
-    QTest::newRow("Tab") << 0 << QStringList{"Text1_KeyDown 9 0", "Text1_KeyPress 9"};
-    QTest::newRow("Shift+Tab") << int(Qt::ShiftModifier) << QStringList{"Text1_KeyDown 9 1", "Text1_KeyPress 9"};
+    struct Case {
+        const char* what;
+        std::int16_t shift;
+        Names events;
+    };
+    const std::vector<Case> cases = {
+        {"Tab", 0, {u"Text1_KeyDown 9 0", u"Text1_KeyPress 9"}},
+        {"Shift+Tab", ui::vbShiftMask, {u"Text1_KeyDown 9 1", u"Text1_KeyPress 9"}},
+    };
+    RecordingServices services;
+    for (const Case& c : cases) {
+        CAPTURE(c.what);
+        TestForm form;
+        form.Text2.setTabStop(false);
+        form.cmdOK.setTabStop(false);
+        form.cmdCancel.setVisible(false);
+        REQUIRE(form.ShowAndActivate());
+        REQUIRE(form.FocusAndClearLog(form.Text1));
+
+        drive::Key(ui::vbKeyTab, c.shift);
+
+        CHECK(form.Log == c.events);
+        CHECK(form.Text1.HasFocus());
+        CHECK(form.Text1.Text() == u"");
+    }
 }
 
-void FocusTest::tabWithNoOtherTakerReachesTheTextBox()
+TEST_CASE("LostFocus comes before GotFocus")
 {
-    QFETCH(int, modifiers);
-    QFETCH(QStringList, events);
+    RecordingServices services;
+    for (const bool byMouse : {false, true}) {
+        CAPTURE(byMouse);
+        TestForm form;
+        REQUIRE(form.ShowAndActivate());
+        REQUIRE(form.FocusAndClearLog(form.Text1));
+
+        if (byMouse)
+            ClickOn(form.Text2);
+        else
+            form.Text2.SetFocus();
+
+        CHECK(drive::WaitFor([&] { return form.Text2.HasFocus(); }));
+        CHECK(form.Log == Names{u"Text1_LostFocus", u"Text2_GotFocus"});
+    }
+}
+
+TEST_CASE("SetFocus on a control that cannot take the focus fails")
+{
+    struct Case {
+        const char* what;
+        std::u16string name;
+        bool hidden;
+        bool disabled;
+    };
+    const std::vector<Case> cases = {
+        {"label", u"Label1", false, false},
+        {"hidden text box", u"Text2", true, false},
+        {"disabled text box", u"Text2", false, true},
+    };
+    RecordingServices services;
+    for (const Case& c : cases) {
+        CAPTURE(c.what);
+        TestForm form;
+        ui::Control& target = form.ControlNamed(c.name);
+        target.setVisible(!c.hidden);
+        target.setEnabled(!c.disabled);
+        REQUIRE(form.ShowAndActivate());
+        REQUIRE(form.FocusAndClearLog(form.Text1));
+
+        CHECK(ErrorNumberOf([&] { target.SetFocus(); }) == sys::RuntimeError::InvalidProcedureCall);
+        drive::ProcessEvents();
+        CHECK(form.Text1.HasFocus());
+        CHECK(form.Log.empty());
+    }
+}
+
+TEST_CASE("Enter and Escape click the Default and Cancel buttons")
+{
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+        std::u16string button;
+    };
+    const std::vector<Case> cases = {
+        {"Escape", [] { drive::Key(ui::vbKeyEscape); }, u"cmdCancel"},
+        {"Enter", [] { drive::Key(ui::vbKeyReturn); }, u"cmdOK"},
+        {"keypad Enter", [] { drive::KeypadEnter(); }, u"cmdOK"},
+    };
+    RecordingServices services;
+    for (const Case& c : cases) {
+        CAPTURE(c.what);
+        TestForm form;
+        REQUIRE(form.ShowAndActivate());
+        REQUIRE(form.FocusAndClearLog(form.Text1));
+
+        c.press();
+
+        // The click takes the focus first, so the text box is left before the click.
+        CHECK(form.Log == Names{u"Text1_LostFocus", c.button + u"_GotFocus", c.button + u"_Click"});
+    }
+}
+
+TEST_CASE("Enter on a focused button clicks that button")
+{
+    RecordingServices services;
     TestForm form;
-    form.Text2.setTabStop(false);
-    form.cmdOK.setTabStop(false);
-    form.cmdCancel.setVisible(false);
-    QVERIFY(form.ShowAndActivate());
-    QVERIFY(form.FocusAndClearLog(form.Text1));
-
-    Press(Qt::Key_Tab, Qt::KeyboardModifiers(modifiers));
-
-    QCOMPARE(form.Log, events);
-    QVERIFY(form.Text1.HasFocus());
-    QCOMPARE(form.Text1.Text(), QString());
+    REQUIRE(form.ShowAndActivate());
+    REQUIRE(form.FocusAndClearLog(form.cmdCancel));
+    drive::Key(ui::vbKeyReturn);
+    CHECK(form.Log == Names{u"cmdCancel_Click"});
 }
 
-void FocusTest::lostFocusComesBeforeGotFocus_data()
+TEST_CASE("A mouse click on a button takes the focus, then clicks")
 {
-    QTest::addColumn<bool>("byMouse");
-    QTest::newRow("SetFocus") << false;
-    QTest::newRow("mouse click") << true;
-}
-
-void FocusTest::lostFocusComesBeforeGotFocus()
-{
-    QFETCH(bool, byMouse);
+    RecordingServices services;
     TestForm form;
-    QVERIFY(form.ShowAndActivate());
-    QVERIFY(form.FocusAndClearLog(form.Text1));
-    if (byMouse)
-        QTest::mouseClick(form.Text2.Widget(), Qt::LeftButton);
-    else
-        form.Text2.SetFocus();
-
-    QTRY_VERIFY(form.Text2.HasFocus());
-    QCOMPARE(form.Log, (QStringList{"Text1_LostFocus", "Text2_GotFocus"}));
+    REQUIRE(form.ShowAndActivate());
+    REQUIRE(form.FocusAndClearLog(form.Text1));
+    ClickOn(form.cmdOK);
+    CHECK(form.Log == Names{u"Text1_LostFocus", u"cmdOK_GotFocus", u"cmdOK_Click"});
 }
-
-void FocusTest::setFocusOnAControlThatCannotTakeItFails_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("hidden");
-    QTest::addColumn<bool>("disabled");
-    QTest::newRow("label") << "Label1" << false << false;
-    QTest::newRow("hidden text box") << "Text2" << true << false;
-    QTest::newRow("disabled text box") << "Text2" << false << true;
-}
-
-void FocusTest::setFocusOnAControlThatCannotTakeItFails()
-{
-    QFETCH(QString, name);
-    QFETCH(bool, hidden);
-    QFETCH(bool, disabled);
-    TestForm form;
-    ui::Control& target = ControlNamed(form, name);
-    target.setVisible(!hidden);
-    target.setEnabled(!disabled);
-    QVERIFY(form.ShowAndActivate());
-    QVERIFY(form.FocusAndClearLog(form.Text1));
-
-    QCOMPARE(ErrorNumberOf([&] { target.SetFocus(); }), sys::RuntimeError::InvalidProcedureCall);
-    QVERIFY(form.Text1.HasFocus());
-    QCOMPARE(form.Log, QStringList());
-}
-
-void FocusTest::enterAndEscapeClickTheDefaultAndCancelButtons_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("button");
-    QTest::newRow("Escape") << int(Qt::Key_Escape) << "cmdCancel";
-    QTest::newRow("Enter") << int(Qt::Key_Return) << "cmdOK";
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "cmdOK";
-}
-
-void FocusTest::enterAndEscapeClickTheDefaultAndCancelButtons()
-{
-    QFETCH(int, key);
-    QFETCH(QString, button);
-    TestForm form;
-    QVERIFY(form.ShowAndActivate());
-    QVERIFY(form.FocusAndClearLog(form.Text1));
-
-    Press(Qt::Key(key));
-
-    // The click takes the focus first, so the text box is left before the click.
-    QCOMPARE(form.Log, (QStringList{"Text1_LostFocus", button + "_GotFocus", button + "_Click"}));
-}
-
-void FocusTest::enterOnAFocusedButtonClicksThatButton()
-{
-    TestForm form;
-    QVERIFY(form.ShowAndActivate());
-    QVERIFY(form.FocusAndClearLog(form.cmdCancel));
-    Press(Qt::Key_Return);
-    QCOMPARE(form.Log, QStringList{"cmdCancel_Click"});
-}
-
-void FocusTest::mouseClickOnAButton()
-{
-    TestForm form;
-    QVERIFY(form.ShowAndActivate());
-    QVERIFY(form.FocusAndClearLog(form.Text1));
-    QTest::mouseClick(form.cmdOK.Widget(), Qt::LeftButton);
-    QCOMPARE(form.Log, (QStringList{"Text1_LostFocus", "cmdOK_GotFocus", "cmdOK_Click"}));
-}
-
-QTEST_MAIN(FocusTest)
-#include "tst_ui_focus.moc"

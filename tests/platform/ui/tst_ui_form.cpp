@@ -1,198 +1,248 @@
 // The form: client size, caption, TextWidth, loading and unloading around ShowModal, the
 // title-bar close, run-time errors escaping event handlers, and keeping it on top.
-#include "tests/support/RecordingServices.h"
 #include "TestForm.h"
+#include "UiOutput.h"
 
 #include "platform/ui/Topmost.h"
+#include "tests/support/Doctest.h"
+#include "tests/support/Driver.h"
+#include "tests/support/RecordingServices.h"
 
-#include <QFontMetricsF>
-#include <QTest>
-#include <QTimer>
+#include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
-// Runs ShowModal with `drive` called once the window is up; a form that is still loaded
-// a few seconds later is unloaded, so a fault shows as a failure and not as a hang.
-bool ShowModalDriven(TestForm& form, const std::function<void()>& drive)
+using Names = std::vector<std::u16string>;
+
+// Runs ShowModal with `act` called from inside its loop once the window shows. A form
+// still loaded a few seconds after `act` returns is unloaded, so that a fault shows as a
+// failure and not as a hang. Returns false when that was needed.
+bool ShowModalDriven(TestForm& form, const std::function<void()>& act)
 {
     bool timedOut = false;
-    QTimer::singleShot(0, &form, [&form, drive] {
-        QVERIFY(QTest::qWaitForWindowExposed(form.ClientWidget()));
-        drive();
+    // ShowModal may return without a loop (Form_Load unloaded the form); the posted call
+    // then comes later and must find nothing to do.
+    const auto running = std::make_shared<bool>(true);
+    drive::Post([&form, &timedOut, act, running] {
+        if (!*running)
+            return;
+        CHECK(drive::WaitFor([&form] { return drive::NativeVisible(form); }));
+        act();
+        if (!drive::WaitFor([&form] { return !form.IsLoaded(); })) {
+            timedOut = true;
+            form.CancelUnload = false;
+            form.Unload();
+        }
     });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, &form, [&form, &timedOut] {
-        timedOut = true;
-        form.CancelUnload = false;
-        form.Unload();
-    });
-    watchdog.start(5000);
     form.ShowModal();
+    *running = false;
     return !timedOut;
+}
+
+// The columns of a picture that hold anything other than the colour of its bottom-right
+// corner: where a left-aligned text painted in it starts and ends.
+struct Ink {
+    int Left = -1;
+    int Right = -1;
+    int Width() const { return Left < 0 ? 0 : Right - Left + 1; }
+};
+
+Ink InkOf(const drive::Picture& picture)
+{
+    const ui::Rgb background = picture.At(picture.Width - 1, picture.Height - 1);
+    Ink ink;
+    for (int x = 0; x < picture.Width; ++x)
+        for (int y = 0; y < picture.Height; ++y)
+            if (picture.At(x, y) != background) {
+                if (ink.Left < 0)
+                    ink.Left = x;
+                ink.Right = x;
+                break;
+            }
+    return ink;
 }
 }  // namespace
 
-class FormTest : public QObject {
-    Q_OBJECT
-private slots:
-    void clientSizeAndCaption();
-    void textWidthInTheFormsFontAndScale();
-    void showModalLoadsAndTheTitleBarCloseUnloads();
-    void unloadCancelKeepsTheFormOpen();
-    void unloadInFormLoadShowsNothing();
-    void errorEscapingAHandlerIsReported_data();
-    void errorEscapingAHandlerIsReported();
-    void topmost();
-
-private:
-    RecordingServices services_;
-};
-
-void FormTest::clientSizeAndCaption()
+TEST_CASE("Client size and caption")
 {
+    RecordingServices services;
     TestForm form;
     form.setClientSize(6000, 3015);
-    form.setCaption(QStringLiteral("Start options"));
+    form.setCaption(u"Start options");
 
-    QCOMPARE(form.ClientWidget()->size(), QSize(400, 201));
-    QCOMPARE(form.ScaleWidth(), 6000.0);
-    QCOMPARE(form.ScaleHeight(), 3015.0);
-    QCOMPARE(form.Caption(), QStringLiteral("Start options"));
-    QVERIFY(form.ShowAndActivate());
-    QCOMPARE(form.ClientWidget()->windowTitle(), QStringLiteral("Start options"));
-    QCOMPARE(form.ClientWidget()->size(), QSize(400, 201));
+    CHECK(drive::NativeClientSize(form) == ui::PixelSize{400, 201});
+    CHECK(form.ScaleWidth() == 6000.0);
+    CHECK(form.ScaleHeight() == 3015.0);
+    CHECK(form.Caption() == u"Start options");
+    REQUIRE(form.ShowAndActivate());
+    CHECK(drive::NativeCaption(form) == u"Start options");
+    CHECK(drive::NativeClientSize(form) == ui::PixelSize{400, 201});
+    // An empty caption shows empty.
+    form.setCaption(u"");
+    CHECK(drive::NativeCaption(form) == u"");
 }
 
-void FormTest::textWidthInTheFormsFontAndScale()
+TEST_CASE("TextWidth measures a text as it is painted in the form's font, in the form's scale")
 {
+    RecordingServices services;
     TestForm form;
-    const QString text = QStringLiteral("Custom field 12");
-    const double pixels = QFontMetricsF(form.ClientWidget()->font()).horizontalAdvance(text);
-    QVERIFY(pixels > 0);
+    REQUIRE(form.ShowAndActivate());
+    const std::u16string text = u"Custom field 12";
+    const auto painted = [&form, &text](const ui::Font& font) {
+        ui::Label& label = form.Controls().Add<ui::Label>(u"lblMeasure");
+        label.Move(0, 1500, 4500, 600);
+        label.setFont(font);
+        label.setCaption(text);
+        drive::ProcessEvents();
+        const Ink ink = InkOf(drive::Capture(label));
+        form.Controls().Remove(u"lblMeasure");
+        return ink.Width();
+    };
 
-    QCOMPARE(form.TextWidth(text), pixels * 15);
-    QCOMPARE(form.TextWidth(QString()), 0.0);
+    const double pixels = form.TextWidth(text);  // twips, to begin with
+    CHECK(pixels > 0);
+    CHECK(form.TextWidth(u"") == 0.0);
     form.setScaleMode(ui::vbPixels);
-    QCOMPARE(form.TextWidth(text), pixels);
+    CHECK(form.TextWidth(text) == doctest::Approx(pixels / 15));
+    // The text's advance, side bearings and all: its ink is about as wide.
+    CHECK(std::abs(painted(form.FontObject()) - form.TextWidth(text)) <= 4);
 
     // A scalable font, so that twice the size is about twice as wide.
-    form.setFont(ui::Font{QStringLiteral("Tahoma"), 8.25});
+    form.setFont(ui::Font{u"Tahoma", 8.25});
     const double small = form.TextWidth(text);
-    form.setFont(ui::Font{QStringLiteral("Tahoma"), 16.5});
-    QVERIFY(form.TextWidth(text) > small * 1.5);
-    QCOMPARE(form.TextWidth(text), QFontMetricsF(form.ClientWidget()->font()).horizontalAdvance(text));
+    form.setFont(ui::Font{u"Tahoma", 16.5});
+    CHECK(form.TextWidth(text) > small * 1.5);
+    CHECK(std::abs(painted(form.FontObject()) - form.TextWidth(text)) <= 4);
 }
 
-void FormTest::showModalLoadsAndTheTitleBarCloseUnloads()
+TEST_CASE("ShowModal loads the form, and the title bar's close button unloads it")
 {
+    RecordingServices services;
     TestForm form;
-    QStringList seenWhileShown;
+    Names seenWhileShown;
     bool visibleInLoad = true;
-    form.OnLoad = [&] { visibleInLoad = form.ClientWidget()->isVisible(); };
+    form.OnLoad = [&] { visibleInLoad = drive::NativeVisible(form); };
 
-    QVERIFY(ShowModalDriven(form, [&] {
+    CHECK(ShowModalDriven(form, [&] {
         seenWhileShown = form.Log;
-        QVERIFY(form.IsLoaded());
-        QVERIFY(form.ClientWidget()->isVisible());
-        form.ClientWidget()->close();  // the title bar's close button
+        CHECK(form.IsLoaded());
+        CHECK(drive::NativeVisible(form));
+        drive::CloseByTitleBar(form);
     }));
 
-    QVERIFY(!visibleInLoad);
-    QCOMPARE(seenWhileShown, QStringList{"Form_Load"});
-    QCOMPARE(form.Log, (QStringList{"Form_Load", "Form_Unload"}));
-    QVERIFY(!form.IsLoaded());
-    QVERIFY(!form.ClientWidget()->isVisible());
+    CHECK_FALSE(visibleInLoad);
+    CHECK(seenWhileShown == Names{u"Form_Load"});
+    CHECK(form.Log == Names{u"Form_Load", u"Form_Unload"});
+    CHECK_FALSE(form.IsLoaded());
+    CHECK_FALSE(drive::NativeVisible(form));
 }
 
-void FormTest::unloadCancelKeepsTheFormOpen()
+TEST_CASE("Cancel in Form_Unload keeps the form open")
 {
+    RecordingServices services;
     TestForm form;
     form.CancelUnload = true;
     bool stayedOpen = false;
 
-    QVERIFY(ShowModalDriven(form, [&] {
-        form.ClientWidget()->close();
-        stayedOpen = form.IsLoaded() && form.ClientWidget()->isVisible();
+    CHECK(ShowModalDriven(form, [&] {
+        drive::CloseByTitleBar(form);
+        drive::ProcessEvents();
+        stayedOpen = form.IsLoaded() && drive::NativeVisible(form);
         form.CancelUnload = false;
-        form.ClientWidget()->close();
+        drive::CloseByTitleBar(form);
     }));
 
-    QVERIFY(stayedOpen);
-    QCOMPARE(form.Log, (QStringList{"Form_Load", "Form_Unload", "Form_Unload"}));
-    QVERIFY(!form.IsLoaded());
+    CHECK(stayedOpen);
+    CHECK(form.Log == Names{u"Form_Load", u"Form_Unload", u"Form_Unload"});
+    CHECK_FALSE(form.IsLoaded());
 }
 
-void FormTest::unloadInFormLoadShowsNothing()
+TEST_CASE("Unload in Form_Load shows nothing")
 {
+    RecordingServices services;
     TestForm form;
     form.OnLoad = [&form] { form.Unload(); };
+    // A loop that ran would run this; it unloads the form, so that a fault cannot hang.
+    bool loopRan = false;
     bool everShown = false;
-    QTimer probe;
-    connect(&probe, &QTimer::timeout, &form, [&] { everShown = everShown || form.ClientWidget()->isVisible(); });
-    probe.start(0);
+    const auto running = std::make_shared<bool>(true);
+    drive::Post([&, running] {
+        if (!*running)
+            return;
+        loopRan = true;
+        everShown = drive::NativeVisible(form);
+        form.Unload();
+    });
 
-    QVERIFY(ShowModalDriven(form, [] {}));
+    form.ShowModal();
+    *running = false;
 
-    QVERIFY(!everShown);
-    QCOMPARE(form.Log, (QStringList{"Form_Load", "Form_Unload"}));
+    CHECK_FALSE(loopRan);
+    CHECK_FALSE(everShown);
+    CHECK_FALSE(drive::NativeVisible(form));
+    CHECK(form.Log == Names{u"Form_Load", u"Form_Unload"});
 }
 
-void FormTest::errorEscapingAHandlerIsReported_data()
+TEST_CASE("A run-time error escaping an event handler is reported")
 {
-    QTest::addColumn<QString>("event");
-    QTest::newRow("button Click by mouse") << "Click";
-    QTest::newRow("text box KeyPress") << "KeyPress";
-    QTest::newRow("text box LostFocus") << "LostFocus";
-    QTest::newRow("Form_Load") << "Form_Load";
+    struct Case {
+        const char* event;
+        std::function<void(TestForm&, std::function<void()>)> connect;
+        std::function<void(TestForm&)> act;
+    };
+    const auto clickOK = [](TestForm& form) {
+        const ui::PixelRect r = drive::NativeBounds(form.cmdOK);
+        drive::Click(form.cmdOK, r.Width / 2, r.Height / 2);
+    };
+    const std::vector<Case> cases = {
+        {"button Click by mouse", [](TestForm& f, std::function<void()> fail) { f.cmdOK.Click.Connect(fail); },
+         clickOK},
+        {"text box KeyPress",
+         [](TestForm& f, std::function<void()> fail) { f.Text1.KeyPress.Connect([fail](std::int16_t&) { fail(); }); },
+         [](TestForm&) { drive::Key('A'); }},
+        {"text box LostFocus", [](TestForm& f, std::function<void()> fail) { f.Text1.LostFocus.Connect(fail); },
+         clickOK},
+        {"Form_Load", [](TestForm& f, std::function<void()> fail) { f.OnLoad = fail; }, nullptr},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.event);
+        RecordingServices services;
+        TestForm form;
+        c.connect(form, [] { sys::Raise(sys::RuntimeError::TypeMismatch); });
+
+        CHECK(ShowModalDriven(form, [&] {
+            if (c.act) {
+                CHECK(form.FocusAndClearLog(form.Text1));
+                c.act(form);
+            }
+            drive::CloseByTitleBar(form);
+        }));
+
+        CHECK(services.reportedNumbers == std::vector<int>{sys::RuntimeError::TypeMismatch});
+        CHECK(services.ends == 0);
+        CHECK_FALSE(form.IsLoaded());
+    }
 }
 
-void FormTest::errorEscapingAHandlerIsReported()
+TEST_CASE("SetWindowPos keeps a form on top, where it is and as large as it is")
 {
-    QFETCH(QString, event);
-    services_.reportedNumbers.clear();
+    RecordingServices services;
     TestForm form;
-    const auto fail = [] { sys::Raise(sys::RuntimeError::TypeMismatch); };
-    if (event == "Click")
-        connect(&form.cmdOK, &ui::Control::Click, &form, fail);
-    else if (event == "KeyPress")
-        connect(&form.Text1, &ui::Control::KeyPress, &form, [fail](std::int16_t&) { fail(); });
-    else if (event == "LostFocus")
-        connect(&form.Text1, &ui::Control::LostFocus, &form, fail);
-    else
-        form.OnLoad = fail;
-
-    QVERIFY(ShowModalDriven(form, [&] {
-        if (event != "Form_Load") {
-            QVERIFY(form.FocusAndClearLog(form.Text1));
-            if (event == "KeyPress")
-                QTest::keyClick(form.Text1.Widget(), Qt::Key_A);
-            else
-                QTest::mouseClick(form.cmdOK.Widget(), Qt::LeftButton);
-        }
-        form.ClientWidget()->close();
-    }));
-
-    QCOMPARE(services_.reportedNumbers, QList<int>{sys::RuntimeError::TypeMismatch});
-    QVERIFY(!form.IsLoaded());
-}
-
-void FormTest::topmost()
-{
-    TestForm form;
-    QVERIFY(form.ShowAndActivate());
+    REQUIRE(form.ShowAndActivate());
     const std::uint32_t hWnd = form.hWnd();
-    const QRect geometry = form.ClientWidget()->geometry();
-    QVERIFY(!ui::IsTopmost(hWnd));
+    const ui::PixelRect bounds = drive::NativeWindowBounds(form);
+    CHECK_FALSE(ui::IsTopmost(hWnd));
 
-    QVERIFY(ui::SetWindowPos(hWnd, ui::HWND_TOPMOST, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE));
+    CHECK(ui::SetWindowPos(hWnd, ui::HWND_TOPMOST, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE));
+    drive::ProcessEvents();
 
-    QVERIFY(ui::IsTopmost(hWnd));
-    QCOMPARE(form.hWnd(), hWnd);
-    QVERIFY(form.ClientWidget()->isVisible());
-    QCOMPARE(form.ClientWidget()->geometry(), geometry);
-    QVERIFY(!ui::SetWindowPos(hWnd + 1000, ui::HWND_TOPMOST, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE));
+    CHECK(ui::IsTopmost(hWnd));
+    CHECK(form.hWnd() == hWnd);
+    CHECK(drive::NativeVisible(form));
+    CHECK(drive::NativeWindowBounds(form) == bounds);
+    CHECK_FALSE(ui::SetWindowPos(hWnd + 1000, ui::HWND_TOPMOST, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE));
+    // A call that would move or size the window is refused.
+    CHECK_FALSE(ui::SetWindowPos(hWnd, ui::HWND_TOPMOST, 10, 10, 0, 0, ui::SWP_NOSIZE));
+    CHECK(drive::NativeWindowBounds(form) == bounds);
 }
-
-QTEST_MAIN(FormTest)
-#include "tst_ui_form.moc"

@@ -1,229 +1,284 @@
 // The text box: text and selection, MaxLength for typing and pasting only, pasted line
-// breaks, BorderStyle and BackColor.
+// breaks, characters beyond 16 bits kept whole, BorderStyle and BackColor.
 #include "ErrorNumber.h"
-#include "tests/support/RecordingServices.h"
 #include "TestForm.h"
+#include "UiOutput.h"
 
 #include "platform/ui/Color.h"
+#include "tests/support/Doctest.h"
+#include "tests/support/Driver.h"
+#include "tests/support/RecordingServices.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QLineEdit>
-#include <QTest>
+#include <memory>
 
-class TextBoxTest : public QObject {
-    Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
-    void selection_data();
-    void selection();
-    void negativeSelectionFails();
-    void textSetInCodeIsNeverCut_data();
-    void textSetInCodeIsNeverCut();
-    void typingStopsAtMaxLength();
-    void typingReplacesASelectionWithinMaxLength();
-    void pastingIsCutToTheRoomLeft_data();
-    void pastingIsCutToTheRoomLeft();
-    void borderStyle_data();
-    void borderStyle();
-    void backColor_data();
-    void backColor();
+namespace {
+// The first text box of a shown form, with the focus.
+struct BoxFixture {
+    RecordingServices services;
+    std::unique_ptr<TestForm> form = std::make_unique<TestForm>();
 
-private:
-    void Paste(const QString& text);
-    ui::TextBox& Box() { return form_->Text1; }
-
-    RecordingServices services_;
-    std::unique_ptr<TestForm> form_;
+    BoxFixture()
+    {
+        REQUIRE(form->ShowAndActivate());
+        REQUIRE(form->FocusAndClearLog(Box()));
+    }
+    ui::TextBox& Box() { return form->Text1; }
 };
 
-void TextBoxTest::init()
+const std::u16string Face = u"\U0001F600";  // one character, two UTF-16 units
+}  // namespace
+
+TEST_CASE_FIXTURE(BoxFixture, "SelStart and SelLength select within the text")
 {
-    form_ = std::make_unique<TestForm>();
-    QVERIFY(form_->ShowAndActivate());
-    QVERIFY(form_->FocusAndClearLog(Box()));
-    services_.beeps = 0;
+    struct Case {
+        int selStart;
+        int selLength;
+        int expectedStart;
+        int expectedLength;
+        std::u16string selText;
+    };
+    const std::vector<Case> cases = {
+        {6, 5, 6, 5, u"world"},       // a word
+        {3, 0, 3, 0, u""},            // caret only
+        {0, 5, 0, 5, u"Hello"},       // from the start
+        {6, 50, 6, 5, u"world"},      // length past the end
+        {50, 3, 11, 0, u""},          // start past the end
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.selStart);
+        CAPTURE(c.selLength);
+        Box().setText(u"Hello world");
+
+        Box().setSelStart(c.selStart);
+        Box().setSelLength(c.selLength);
+
+        CHECK(Box().SelStart() == c.expectedStart);
+        CHECK(Box().SelLength() == c.expectedLength);
+        CHECK(Box().SelText() == c.selText);
+        // A new SelStart drops the selection.
+        Box().setSelStart(1);
+        CHECK(Box().SelLength() == 0);
+        CHECK(Box().Text() == u"Hello world");
+    }
 }
 
-void TextBoxTest::cleanup() { form_.reset(); }
-
-void TextBoxTest::Paste(const QString& text)
+TEST_CASE_FIXTURE(BoxFixture, "A negative SelStart, SelLength or MaxLength fails")
 {
-    QApplication::clipboard()->setText(text);
-    QTest::keyClick(Box().Widget(), Qt::Key_V, Qt::ControlModifier);
+    Box().setText(u"abc");
+    CHECK(ErrorNumberOf([this] { Box().setSelStart(-1); }) == sys::RuntimeError::InvalidPropertyValue);
+    CHECK(ErrorNumberOf([this] { Box().setSelLength(-1); }) == sys::RuntimeError::InvalidPropertyValue);
+    CHECK(ErrorNumberOf([this] { Box().setMaxLength(-1); }) == sys::RuntimeError::InvalidPropertyValue);
+    CHECK(Box().Text() == u"abc");
 }
 
-void TextBoxTest::selection_data()
+TEST_CASE_FIXTURE(BoxFixture, "Text set in code is never cut")
 {
-    QTest::addColumn<int>("selStart");
-    QTest::addColumn<int>("selLength");
-    QTest::addColumn<int>("expectedStart");
-    QTest::addColumn<int>("expectedLength");
-    QTest::addColumn<QString>("selText");
-    QTest::newRow("a word") << 6 << 5 << 6 << 5 << "world";
-    QTest::newRow("caret only") << 3 << 0 << 3 << 0 << "";
-    QTest::newRow("from the start") << 0 << 5 << 0 << 5 << "Hello";
-    QTest::newRow("length past the end") << 6 << 50 << 6 << 5 << "world";
-    QTest::newRow("start past the end") << 50 << 3 << 11 << 0 << "";
+    struct Case {
+        int maxLength;
+        int length;
+    };
+    for (const Case& c : {Case{10, 300}, Case{0, 40000}}) {
+        CAPTURE(c.maxLength);
+        CAPTURE(c.length);
+        Box().setMaxLength(c.maxLength);
+        std::u16string text;
+        for (int i = 0; i < c.length; ++i)
+            text += char16_t(u'a' + i % 26);
+
+        Box().setText(text);
+
+        CHECK(Box().Text() == text);
+        CHECK(Box().MaxLength() == c.maxLength);
+    }
 }
 
-void TextBoxTest::selection()
-{
-    QFETCH(int, selStart);
-    QFETCH(int, selLength);
-    QFETCH(int, expectedStart);
-    QFETCH(int, expectedLength);
-    QFETCH(QString, selText);
-    Box().setText(QStringLiteral("Hello world"));
-
-    Box().setSelStart(selStart);
-    Box().setSelLength(selLength);
-
-    QCOMPARE(Box().SelStart(), expectedStart);
-    QCOMPARE(Box().SelLength(), expectedLength);
-    QCOMPARE(Box().SelText(), selText);
-    // A new SelStart drops the selection.
-    Box().setSelStart(1);
-    QCOMPARE(Box().SelLength(), 0);
-    QCOMPARE(Box().Text(), QStringLiteral("Hello world"));
-}
-
-void TextBoxTest::negativeSelectionFails()
-{
-    Box().setText(QStringLiteral("abc"));
-    QCOMPARE(ErrorNumberOf([this] { Box().setSelStart(-1); }), sys::RuntimeError::InvalidPropertyValue);
-    QCOMPARE(ErrorNumberOf([this] { Box().setSelLength(-1); }), sys::RuntimeError::InvalidPropertyValue);
-    QCOMPARE(ErrorNumberOf([this] { Box().setMaxLength(-1); }), sys::RuntimeError::InvalidPropertyValue);
-}
-
-void TextBoxTest::textSetInCodeIsNeverCut_data()
-{
-    QTest::addColumn<int>("maxLength");
-    QTest::addColumn<int>("length");
-    QTest::newRow("300 characters, MaxLength 10") << 10 << 300;
-    QTest::newRow("40000 characters, no MaxLength") << 0 << 40000;
-}
-
-void TextBoxTest::textSetInCodeIsNeverCut()
-{
-    QFETCH(int, maxLength);
-    QFETCH(int, length);
-    Box().setMaxLength(maxLength);
-    QString text;
-    for (int i = 0; i < length; ++i)
-        text += QChar(u'a' + i % 26);
-
-    Box().setText(text);
-
-    QCOMPARE(Box().Text(), text);
-    QCOMPARE(Box().MaxLength(), maxLength);
-}
-
-void TextBoxTest::typingStopsAtMaxLength()
+TEST_CASE_FIXTURE(BoxFixture, "Typing stops at MaxLength")
 {
     Box().setMaxLength(5);
 
-    QTest::keyClicks(Box().Widget(), QStringLiteral("abcdefg"));
+    drive::Type(u"abcdefg");
 
-    QCOMPARE(Box().Text(), QStringLiteral("abcde"));
-    QCOMPARE(services_.beeps, 2);  // once for each refused character, through the application's Beep
+    CHECK(Box().Text() == u"abcde");
+    CHECK(services.beeps == 2);  // once for each refused character, through the application's Beep
     // Editing keys still work at the limit.
-    QTest::keyClick(Box().Widget(), Qt::Key_Backspace);
-    QTest::keyClicks(Box().Widget(), QStringLiteral("xy"));
-    QCOMPARE(Box().Text(), QStringLiteral("abcdx"));
+    drive::Key(ui::vbKeyBack);
+    drive::Type(u"xy");
+    CHECK(Box().Text() == u"abcdx");
 }
 
-void TextBoxTest::typingReplacesASelectionWithinMaxLength()
+TEST_CASE_FIXTURE(BoxFixture, "Typing replaces a selection within MaxLength")
 {
     Box().setMaxLength(5);
-    Box().setText(QStringLiteral("abcde"));
+    Box().setText(u"abcde");
     Box().setSelStart(1);
     Box().setSelLength(3);
 
-    QTest::keyClicks(Box().Widget(), QStringLiteral("XYZW"));
+    drive::Type(u"XYZW");
 
-    QCOMPARE(Box().Text(), QStringLiteral("aXYZe"));
-    QCOMPARE(services_.beeps, 1);
+    CHECK(Box().Text() == u"aXYZe");
+    CHECK(services.beeps == 1);
 }
 
-void TextBoxTest::pastingIsCutToTheRoomLeft_data()
+TEST_CASE_FIXTURE(BoxFixture, "A character beyond 16 bits is typed whole or not at all")
 {
-    QTest::addColumn<int>("maxLength");
-    QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("beeps");
-    QTest::newRow("no limit") << 0 << "defghijk" << "abcdefghijk" << 0;
-    QTest::newRow("cut to the room left") << 8 << "defghijk" << "abcdefgh" << 1;
-    QTest::newRow("fits exactly") << 6 << "def" << "abcdef" << 0;
-    QTest::newRow("no room at all") << 3 << "def" << "abc" << 1;
-    QTest::newRow("CR LF becomes a space") << 0 << "d\r\ne" << "abcd e" << 0;
-    QTest::newRow("LF and CR become spaces") << 0 << "d\ne\rf" << "abcd e f" << 0;
-    QTest::newRow("cut after the line breaks are spaces") << 7 << "d\r\nef" << "abcd ef" << 0;
+    struct Case {
+        const char* what;
+        int maxLength;
+        std::u16string text;
+        int beeps;
+    };
+    const std::vector<Case> cases = {
+        {"no limit", 0, u"ab" + Face, 0},
+        {"room for both halves", 4, u"ab" + Face, 0},
+        {"room for one half only", 3, u"ab", 1},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.what);
+        Box().setMaxLength(c.maxLength);
+        Box().setText(u"ab");
+        Box().setSelStart(2);
+        services.beeps = 0;
+
+        drive::Type(Face);
+
+        CHECK(Box().Text() == c.text);
+        CHECK(services.beeps == c.beeps);
+    }
 }
 
-void TextBoxTest::pastingIsCutToTheRoomLeft()
+TEST_CASE_FIXTURE(BoxFixture, "Pasting is cut to the room left, with line breaks as spaces")
 {
-    QFETCH(int, maxLength);
-    QFETCH(QString, clipboard);
-    QFETCH(QString, text);
-    QFETCH(int, beeps);
-    Box().setMaxLength(maxLength);
-    Box().setText(QStringLiteral("abc"));
-    Box().setSelStart(3);
+    struct Case {
+        const char* what;
+        int maxLength;
+        std::u16string clipboard;
+        std::u16string text;
+        int beeps;
+    };
+    const std::vector<Case> cases = {
+        {"no limit", 0, u"defghijk", u"abcdefghijk", 0},
+        {"cut to the room left", 8, u"defghijk", u"abcdefgh", 1},
+        {"fits exactly", 6, u"def", u"abcdef", 0},
+        {"no room at all", 3, u"def", u"abc", 1},
+        {"CR LF becomes a space", 0, u"d\r\ne", u"abcd e", 0},
+        {"LF and CR become spaces", 0, u"d\ne\rf", u"abcd e f", 0},
+        {"cut after the line breaks are spaces", 7, u"d\r\nef", u"abcd ef", 0},
+        {"never between the halves of a character", 5, u"d" + Face, u"abcd", 1},
+        {"a character beyond 16 bits that fits", 6, u"d" + Face, u"abcd" + Face, 0},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.what);
+        Box().setMaxLength(c.maxLength);
+        Box().setText(u"abc");
+        Box().setSelStart(3);
+        services.beeps = 0;
 
-    Paste(clipboard);
+        drive::Paste(c.clipboard);
 
-    QCOMPARE(Box().Text(), text);
-    QCOMPARE(services_.beeps, beeps);
+        CHECK(Box().Text() == c.text);
+        CHECK(services.beeps == c.beeps);
+    }
 }
 
-void TextBoxTest::borderStyle_data()
+TEST_CASE("PrepareInsertion: line breaks become spaces, and the text is cut to the room, never between two halves")
 {
-    QTest::addColumn<int>("style");
-    QTest::addColumn<int>("error");
-    QTest::addColumn<bool>("frame");
-    QTest::newRow("0 none") << 0 << 0 << false;
-    QTest::newRow("1 fixed single") << 1 << 0 << true;
-    QTest::newRow("2") << 2 << int(sys::RuntimeError::InvalidPropertyValue) << true;
-    QTest::newRow("-1") << -1 << int(sys::RuntimeError::InvalidPropertyValue) << true;
+    struct Case {
+        const char* what;
+        std::u16string pasted;
+        int length;
+        int selected;
+        int limit;
+        std::u16string text;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"no limit", u"abc", 10, 0, 0, u"abc", false},
+        {"CR LF is one space", u"a\r\nb", 0, 0, 0, u"a b", false},
+        {"CR and LF alone are a space each", u"a\rb\nc", 0, 0, 0, u"a b c", false},
+        {"LF CR is two spaces", u"a\n\rb", 0, 0, 0, u"a  b", false},
+        {"a line break at either end", u"\r\nab\n", 0, 0, 0, u" ab ", false},
+        {"fits the room", u"abc", 2, 0, 5, u"abc", false},
+        {"cut to the room", u"abcdef", 2, 0, 5, u"abc", true},
+        {"a selection makes room", u"abcdef", 5, 3, 5, u"abc", true},
+        {"the whole text selected", u"abcdef", 5, 5, 5, u"abcde", true},
+        {"no room", u"abc", 5, 0, 5, u"", true},
+        {"a box already over its limit", u"abc", 9, 0, 5, u"", true},
+        {"cut counts line breaks as the spaces they become", u"a\r\nbc", 0, 0, 3, u"a b", true},
+        {"the cut falls between two halves", u"a" + Face + u"b", 0, 0, 2, u"a", true},
+        {"the cut falls after both halves", u"a" + Face + u"b", 0, 0, 3, u"a" + Face, true},
+        {"both halves fit", Face, 0, 0, 2, Face, false},
+        {"only one half would fit", Face, 0, 0, 1, u"", true},
+        {"an empty paste", u"", 5, 0, 5, u"", false},
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.what);
+        const ui::TextBox::Insertion in = ui::TextBox::PrepareInsertion(c.pasted, c.length, c.selected, c.limit);
+        CHECK(in.Text == c.text);
+        CHECK(in.Refused == c.refused);
+    }
 }
 
-void TextBoxTest::borderStyle()
+TEST_CASE_FIXTURE(BoxFixture, "BorderStyle 0 shows no border, 1 a fixed single one")
 {
-    QFETCH(int, style);
-    QFETCH(int, error);
-    QFETCH(bool, frame);
-    QCOMPARE(ErrorNumberOf([&] { Box().setBorderStyle(short(style)); }), error);
-    QCOMPARE(Box().BorderStyle(), short(error ? 1 : style));
-    QCOMPARE(static_cast<QLineEdit*>(Box().Widget())->hasFrame(), frame);
+    struct Case {
+        short style;
+        int error;
+        bool frame;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, false},
+        {1, 0, true},
+        {2, sys::RuntimeError::InvalidPropertyValue, true},
+        {-1, sys::RuntimeError::InvalidPropertyValue, true},
+    };
+    // A back colour nothing else paints, so that a border shows against it.
+    const ui::Rgb back{1, 2, 3};
+    Box().setBackColor(ui::RGB(back.Red, back.Green, back.Blue));
+    Box().setText(u"");
+    for (const Case& c : cases) {
+        CAPTURE(c.style);
+        Box().setBorderStyle(1);
+
+        CHECK(ErrorNumberOf([&] { Box().setBorderStyle(c.style); }) == c.error);
+
+        CHECK(Box().BorderStyle() == (c.error ? 1 : c.style));
+        drive::ProcessEvents();
+        const drive::Picture shot = drive::Capture(Box());
+        // The middle of each edge: the border, or the box's own back colour.
+        const int w = shot.Width, h = shot.Height;
+        for (const auto& [x, y] : {std::pair{0, h / 2}, {w - 1, h / 2}, {w / 2, 0}, {w / 2, h - 1}}) {
+            CAPTURE(x);
+            CAPTURE(y);
+            CHECK((shot.At(x, y) != back) == c.frame);
+        }
+        CHECK(shot.At(w - 8, h / 2) == back);
+    }
 }
 
-void TextBoxTest::backColor_data()
+TEST_CASE_FIXTURE(BoxFixture, "BackColor paints the box, a system colour from the platform's palette")
 {
-    QTest::addColumn<uint>("color");
-    QTest::addColumn<QColor>("painted");
-    // Colours the application's palette would never hold by chance.
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Base, QColor(1, 2, 3));
-    palette.setColor(QPalette::Button, QColor(4, 5, 6));
-    QApplication::setPalette(palette);
-    QTest::newRow("window background &H80000005") << uint(ui::vbWindowBackground) << QColor(1, 2, 3);
-    QTest::newRow("button face &H8000000F") << uint(ui::vbButtonFace) << QColor(4, 5, 6);
-    QTest::newRow("red &H000000FF") << uint(ui::RGB(255, 0, 0)) << QColor(255, 0, 0);
-    QTest::newRow("blue &H00FF0000") << uint(0x00FF0000u) << QColor(0, 0, 255);
+    struct Case {
+        const char* what;
+        ui::OleColor color;
+        ui::Rgb painted;
+    };
+    const std::vector<Case> cases = {
+        {"window background &H80000005", ui::vbWindowBackground, ui::Resolve(ui::vbWindowBackground)},
+        {"button face &H8000000F", ui::vbButtonFace, ui::Resolve(ui::vbButtonFace)},
+        {"red &H000000FF", ui::RGB(255, 0, 0), {255, 0, 0}},
+        {"blue &H00FF0000", 0x00FF0000u, {0, 0, 255}},
+    };
+    // The two system colours are told apart.
+    REQUIRE(ui::Resolve(ui::vbWindowBackground) != ui::Resolve(ui::vbButtonFace));
+    Box().setText(u"");
+    for (const Case& c : cases) {
+        CAPTURE(c.what);
+
+        Box().setBackColor(c.color);
+
+        CHECK(Box().BackColor() == c.color);
+        drive::ProcessEvents();
+        const drive::Picture shot = drive::Capture(Box());
+        CHECK(shot.At(shot.Width - 8, shot.Height / 2) == c.painted);
+    }
 }
-
-void TextBoxTest::backColor()
-{
-    QFETCH(uint, color);
-    QFETCH(QColor, painted);
-
-    Box().setBackColor(color);
-
-    QCOMPARE(Box().BackColor(), color);
-    QCOMPARE(Box().Widget()->palette().color(QPalette::Base), painted);
-}
-
-QTEST_MAIN(TextBoxTest)
-#include "tst_ui_textbox.moc"
