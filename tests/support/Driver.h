@@ -28,6 +28,9 @@ namespace drive {
 bool ShowAndActivate(ui::Form& form);
 // Closes the form as its title bar's close button does.
 void CloseByTitleBar(ui::Form& form);
+// The form whose window is the active one; nullptr when no window of a form is: a test's
+// way to find the window a program's code shows of a form it made itself.
+ui::Form* ActiveForm();
 
 // Lets the window system deliver what is pending: input, focus changes, painting.
 void ProcessEvents();
@@ -85,6 +88,9 @@ bool NativeInFront(const ui::Control& front, const ui::Control& behind);
 // is shown.
 ui::PixelSize NativeClientSize(const ui::Form& form);
 std::u16string NativeCaption(const ui::Form& form);
+// The sizes in pixels (square) of the pictures of the icon the form's window shows, those
+// that show anything; empty when it shows none.
+std::vector<int> NativeIconSizes(const ui::Form& form);
 bool NativeVisible(const ui::Form& form);
 // The form's client area on the screen, in logical pixels.
 ui::PixelRect NativeWindowBounds(const ui::Form& form);

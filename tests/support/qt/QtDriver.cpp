@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QIcon>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPointer>
@@ -19,6 +20,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace drive {
 
@@ -148,6 +150,12 @@ bool ShowAndActivate(ui::Form& form)
 }
 
 void CloseByTitleBar(ui::Form& form) { WindowOf(form)->close(); }
+
+ui::Form* ActiveForm()
+{
+    const QWidget* window = QApplication::activeWindow();
+    return window ? ui::Form::FromHandle(std::uint32_t(window->winId())) : nullptr;
+}
 
 void ProcessEvents() { QCoreApplication::processEvents(); }
 
@@ -319,6 +327,24 @@ std::u16string NativeCaption(const ui::Form& form)
 {
     const QString title = WindowOf(form)->windowTitle();
     return std::u16string(reinterpret_cast<const char16_t*>(title.utf16()), std::size_t(title.size()));
+}
+
+std::vector<int> NativeIconSizes(const ui::Form& form)
+{
+    // The window's own icon, or the application's when it has none of its own.
+    const QIcon icon = WindowOf(form)->windowIcon();
+    std::vector<int> sizes;
+    for (const QSize size : icon.availableSizes()) {
+        const QImage image = icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        bool showsAnything = false;
+        for (int y = 0; y < image.height() && !showsAnything; ++y)
+            for (int x = 0; x < image.width() && !showsAnything; ++x)
+                showsAnything = qAlpha(image.pixel(x, y)) != 0;
+        if (showsAnything)
+            sizes.push_back(size.width());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
 }
 
 bool NativeVisible(const ui::Form& form) { return WindowOf(form)->isVisible(); }
