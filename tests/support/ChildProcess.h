@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -14,11 +17,12 @@
 #endif
 
 // A program of the tests' own run as a child process, its standard output read through a
-// pipe. Kill ends it at once, the way a crash or the task manager would (SIGKILL,
-// TerminateProcess): it gets no chance to tidy up.
+// pipe (its standard error too, when asked). Kill ends it at once, the way a crash or the
+// task manager would (SIGKILL, TerminateProcess): it gets no chance to tidy up.
 class ChildProcess {
 public:
-    ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments)
+    ChildProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                 bool withErrors = false)
     {
 #ifdef _WIN32
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
@@ -34,7 +38,7 @@ public:
         startup.dwFlags = STARTF_USESTDHANDLES;
         startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
         startup.hStdOutput = write;
-        startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+        startup.hStdError = withErrors ? write : GetStdHandle(STD_ERROR_HANDLE);
         PROCESS_INFORMATION info{};
         if (CreateProcessW(program.wstring().c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                            &startup, &info)) {
@@ -50,6 +54,8 @@ public:
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::dup2(pipe[1], 1);
+            if (withErrors)
+                ::dup2(pipe[1], 2);
             ::close(pipe[0]);
             ::close(pipe[1]);
             std::vector<std::string> all{program.string()};
@@ -100,6 +106,16 @@ public:
         return line;
     }
 
+    // All the child writes until it closes its output.
+    std::string ReadAll()
+    {
+        std::string text;
+        char c;
+        while (ReadByte(c))
+            text += c;
+        return text;
+    }
+
     void Kill()
     {
 #ifdef _WIN32
@@ -119,10 +135,35 @@ public:
         GetExitCodeProcess(process_, &code);
         return int(code);
 #else
+        if (exit_)
+            return *exit_;  // reaped already
         int status = 0;
         while (::waitpid(pid_t(id_), &status, 0) < 0 && errno == EINTR) {
         }
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return *(exit_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+#endif
+    }
+
+    // Waits at most that long for the child's end: its exit status as Wait gives it, or
+    // none while it still runs.
+    std::optional<int> WaitFor(int timeoutMs)
+    {
+#ifdef _WIN32
+        if (WaitForSingleObject(process_, DWORD(timeoutMs)) != WAIT_OBJECT_0)
+            return std::nullopt;
+        return Wait();
+#else
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        for (;;) {
+            int status = 0;
+            if (exit_ || ::waitpid(pid_t(id_), &status, WNOHANG) == pid_t(id_)) {
+                ended_ = true;
+                return exit_ ? *exit_ : *(exit_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+            }
+            if (std::chrono::steady_clock::now() >= until)
+                return std::nullopt;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
 #endif
     }
 
@@ -157,6 +198,7 @@ private:
     HANDLE output_ = nullptr;
 #else
     int output_ = -1;
+    std::optional<int> exit_;  // once the child has been reaped
 #endif
     unsigned long id_ = 0;
     bool ended_ = false;
