@@ -35,6 +35,11 @@ int CountSectionEntries(const std::u16string& section, const std::u16string& fil
     return Profile(file).CountEntries(section);
 }
 
+std::u16string ProfileCannotHold(const std::u16string& text, const std::u16string& file)
+{
+    return Profile(file).Encode(text).Error;
+}
+
 profile::WriteResult WriteProfileSection(const std::u16string& section, const profile::Entries& entries,
                                          const std::u16string& file)
 {

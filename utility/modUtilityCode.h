@@ -27,6 +27,9 @@ profile::WriteResult WriteProfileValue(const std::u16string& section, const std:
 std::u16string ReadProfileValue(const std::u16string& section, const std::u16string& key, const std::u16string& file);
 // Every entry of the section, whatever its key and however long the section.
 int CountSectionEntries(const std::u16string& section, const std::u16string& file);
+// Why the file cannot hold the text, in the encoding a write would use: the one its
+// byte-order mark names, or its code page. Empty when it can.
+std::u16string ProfileCannotHold(const std::u16string& text, const std::u16string& file);
 // The section deleted and written anew with these entries, in one atomic write that
 // gives the same bytes as deleting it and writing each key in order.
 profile::WriteResult WriteProfileSection(const std::u16string& section, const profile::Entries& entries,

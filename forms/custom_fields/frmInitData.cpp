@@ -3,7 +3,6 @@
 #include "forms/custom_fields/StretchDataColumn.h"
 #include "platform/settings/Settings.h"
 #include "platform/system/Application.h"
-#include "platform/system/CodePage.h"
 #include "platform/system/Text.h"
 #include "utility/modUtilityCode.h"
 
@@ -96,14 +95,14 @@ void frmInitData::LoadCustomFields()
     MSFlexGrid1.setVisible(true);
 }
 
-std::u16string frmInitData::UnsavableFieldMessage() const
+std::u16string frmInitData::UnsavableFieldMessage(const std::u16string& file) const
 {
-    const sys::CodePage page;  // the file's code page
+    // In the file's own encoding: one with a byte-order mark holds any character.
     for (int r = 1; r < MSFlexGrid1.Rows(); ++r) {
-        const sys::Encoded data = page.Encode(MSFlexGrid1.TextMatrix(r, 1));
-        if (!data.Ok())
+        const std::u16string why = modUtilityCode::ProfileCannotHold(MSFlexGrid1.TextMatrix(r, 1), file);
+        if (!why.empty())
             return sys::Format(u"The data of field %1, \"%2\", cannot be saved: %3.",
-                               {sys::Number(r), MSFlexGrid1.TextMatrix(r, 0), data.Error});
+                               {sys::Number(r), MSFlexGrid1.TextMatrix(r, 0), why});
     }
     return {};
 }
@@ -120,7 +119,7 @@ void frmInitData::Command1_Click()
     const profile::WriteResult saved = modUtilityCode::WriteProfileSection(DataSection, entries, file);
     if (!saved) {
         // A character the file cannot hold is the user's to change, in a field we name.
-        std::u16string why = UnsavableFieldMessage();
+        std::u16string why = UnsavableFieldMessage(file);
         if (why.empty())
             why = saved.Reason();
         sys::App().ShowMessage(Caption(), u"The field data have not been saved.\n\n" + why);

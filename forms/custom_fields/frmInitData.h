@@ -32,7 +32,7 @@ private:
     void Command1_Click();
     // Names the first field whose data hold a character the file cannot hold; empty when
     // every field can be saved.
-    std::u16string UnsavableFieldMessage() const;
+    std::u16string UnsavableFieldMessage(const std::u16string& file) const;
 
     // Created by the load and kept while the window lives. A member of the window, it goes
     // before the form's controls do, so it removes its edit box from a form still whole.

@@ -159,6 +159,13 @@ int ProfileFile::CountEntries(std::u16string_view section) const
     return text ? text->CountEntries(section) : 0;
 }
 
+sys::Encoded ProfileFile::Encode(std::u16string_view text) const
+{
+    if (const auto current = ProfileCache::Text(nativePath_, codePage_))
+        return current->Coding().Encode(text);
+    return FileCoding({}, codePage_).Encode(text);
+}
+
 WriteResult ProfileFile::WriteValue(std::u16string_view section, std::u16string_view key,
                                     std::u16string_view value) const
 {

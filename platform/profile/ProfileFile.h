@@ -39,6 +39,9 @@ public:
     // missing file or section.
     std::vector<std::u16string> SectionEntries(std::u16string_view section) const;
     int CountEntries(std::u16string_view section) const;
+    // The text as a write would put it in the file as it is now: in the encoding its
+    // byte-order mark names, or in its code page (a new file's too); or why it cannot.
+    [[nodiscard]] sys::Encoded Encode(std::u16string_view text) const;
 
     // Writes a key, creating the file and the section when they do not exist. A value
     // that would read back as something else (white space at either end, or quotes
