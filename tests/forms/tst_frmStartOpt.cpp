@@ -1,142 +1,149 @@
+// The start-instructions window: the picture and the line of text the setting
+// DIZuduzInterface chooses, the type mismatch of a setting that is no truth value, the
+// ways out, and the layout.
 #include "forms/start_options/frmStartOpt.h"
+
 #include "platform/ui/Topmost.h"
+#include "tests/platform/ui/UiOutput.h"
+#include "tests/support/Doctest.h"
+#include "tests/support/Driver.h"
 #include "tests/support/RecordingServices.h"
 #include "tests/support/TemporarySettings.h"
 
-#include <QApplication>
-#include <QIcon>
-#include <QPixmap>
-#include <QTest>
-#include <QTimer>
-#include <QWidget>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
-// Shows the window modally and, once it is up, lets the test look at it and act on it.
-void ShowAndThen(frmStartOpt& window, const std::function<void()>& act)
+
+// Shows the window modally and, once it shows, acts on it from inside the modal loop. A
+// window still loaded a few seconds after `act` is unloaded, so that a fault shows as a
+// failure and not as a hang.
+void ShowModalAndThen(frmStartOpt& window, const std::function<void()>& act)
 {
-    QTimer::singleShot(0, [&] {
-        QVERIFY(QTest::qWaitForWindowExposed(window.ClientWidget()));
+    // ShowModal may return without a loop; the posted call then comes later and must find
+    // nothing to do.
+    const auto running = std::make_shared<bool>(true);
+    drive::Post([&window, act, running] {
+        if (!*running)
+            return;
+        // Nothing here may throw: the call runs inside the window system's event loop.
+        CHECK(drive::WaitFor([&window] { return drive::NativeVisible(window); }));
         act();
+        if (!drive::WaitFor([&window] { return !window.IsLoaded(); })) {
+            FAIL_CHECK("the window is still loaded");
+            window.Unload();
+        }
     });
     window.ShowModal();
+    *running = false;
 }
+
+void ClickOk(frmStartOpt& window)
+{
+    const ui::PixelRect r = drive::NativeBounds(window.Command1);
+    drive::Click(window.Command1, r.Width / 2, r.Height / 2);
+}
+
 }  // namespace
 
-class tst_frmStartOpt : public QObject {
-    Q_OBJECT
-private slots:
-    void picture_and_text_follow_the_setting_data();
-    void picture_and_text_follow_the_setting();
-    void unreadable_setting_is_a_type_mismatch_naming_it();
-    void ok_escape_and_close_each_end_the_program_data();
-    void ok_escape_and_close_each_end_the_program();
-    void layout();
-};
+TEST_SUITE("frmStartOpt") {
 
-void tst_frmStartOpt::picture_and_text_follow_the_setting_data()
+TEST_CASE("The picture and the text follow the setting")
 {
-    QTest::addColumn<QString>("stored");  // empty: no value stored
-    QTest::addColumn<bool>("toolsMenu");
-    QTest::newRow("missing") << QString() << false;
-    QTest::newRow("True") << "True" << true;
-    QTest::newRow("true") << "true" << true;
-    QTest::newRow("False") << "False" << false;
-    QTest::newRow("0") << "0" << false;
-    QTest::newRow("1") << "1" << true;
-    QTest::newRow("-1") << "-1" << true;
+    struct Case {
+        std::optional<std::u16string> stored;  // none: no value stored
+        bool toolsMenu;
+    };
+    const Case cases[] = {
+        {std::nullopt, false}, {u"True", true}, {u"true", true}, {u"False", false},
+        {u"0", false},         {u"1", true},    {u"-1", true},
+    };
+    for (const Case& c : cases) {
+        const std::u16string stored = c.stored.value_or(u"<missing>");
+        CAPTURE(stored);
+        const auto settings = c.stored ? std::make_unique<TemporarySettings>(
+                                             std::initializer_list<TemporarySettings::Value>{{u"DIZuduzInterface", *c.stored}})
+                                       : std::make_unique<TemporarySettings>();
+        RecordingServices services;
+        frmStartOpt window;
+        ShowModalAndThen(window, [&] {
+            CHECK(drive::NativeVisible(window.Image1) == !c.toolsMenu);
+            CHECK(drive::NativeVisible(window.Image2) == c.toolsMenu);
+            CHECK(window.Label1.Caption()
+                  == (c.toolsMenu ? u"Start Quorvane Through The Excel Tools Menu!"
+                                  : u"Start Quorvane Through The Excel Main Toolbar!"));
+            CHECK(ui::IsTopmost(window.hWnd()));
+            CHECK(services.beeps == 1);
+            ClickOk(window);
+        });
+        CHECK(services.ends == 1);
+        CHECK_FALSE(services.reported);
+    }
 }
 
-void tst_frmStartOpt::picture_and_text_follow_the_setting()
+TEST_CASE("A setting that is no truth value is a type mismatch naming it, and nothing shows")
 {
-    QFETCH(QString, stored);
-    QFETCH(bool, toolsMenu);
-    TemporarySettings settings(stored.isEmpty() ? QMap<QString, QString>{}
-                                                : QMap<QString, QString>{{"DIZuduzInterface", stored}});
-    RecordingServices services;
-    frmStartOpt window;
-    ShowAndThen(window, [&] {
-        QCOMPARE(window.Image1.Widget()->isVisible(), !toolsMenu);
-        QCOMPARE(window.Image2.Widget()->isVisible(), toolsMenu);
-        QCOMPARE(window.Label1.Caption(), toolsMenu ? QStringLiteral("Start Quorvane Through The Excel Tools Menu!")
-                                                    : QStringLiteral("Start Quorvane Through The Excel Main Toolbar!"));
-        QVERIFY(ui::IsTopmost(window.hWnd()));
-        QCOMPARE(services.beeps, 1);
-        window.Command1.Widget()->setFocus();
-        QTest::mouseClick(window.Command1.Widget(), Qt::LeftButton);
-    });
-    QCOMPARE(services.ends, 1);
-}
-
-void tst_frmStartOpt::unreadable_setting_is_a_type_mismatch_naming_it()
-{
-    TemporarySettings settings({{"DIZuduzInterface", "yes"}});
+    TemporarySettings settings({{u"DIZuduzInterface", u"yes"}});
     RecordingServices services;
     frmStartOpt window;
     window.ShowModal();
-    QVERIFY(services.reported.has_value());
-    QCOMPARE(services.reported->Number(), 13);
-    QVERIFY(services.reported->Description().contains("DIZuduzInterface"));
-    QVERIFY(services.reported->Description().contains("\"yes\""));
-    QVERIFY(!window.IsLoaded());
-    QVERIFY(!window.ClientWidget()->isVisible());
+    REQUIRE(services.reported.has_value());
+    CHECK(services.reported->Number() == 13);
+    CHECK(services.reported->Description().find(u"DIZuduzInterface") != std::u16string::npos);
+    CHECK(services.reported->Description().find(u"\"yes\"") != std::u16string::npos);
+    CHECK_FALSE(window.IsLoaded());
+    CHECK_FALSE(drive::NativeVisible(window));
 }
 
-void tst_frmStartOpt::ok_escape_and_close_each_end_the_program_data()
+TEST_CASE("OK, Escape and the title-bar close each close the window")
 {
-    QTest::addColumn<int>("way");
-    QTest::newRow("OK clicked") << 0;
-    QTest::newRow("Escape") << 1;
-    QTest::newRow("title-bar close") << 2;
+    enum class Way { OkClicked, Escape, TitleBarClose };
+    for (const Way way : {Way::OkClicked, Way::Escape, Way::TitleBarClose}) {
+        CAPTURE(int(way));
+        TemporarySettings settings;
+        RecordingServices services;
+        frmStartOpt window;
+        ShowModalAndThen(window, [&] {
+            window.Command1.SetFocus();
+            CHECK(drive::WaitFor([&] { return window.Command1.HasFocus(); }));
+            if (way == Way::OkClicked)
+                ClickOk(window);
+            else if (way == Way::Escape)
+                drive::Key(ui::vbKeyEscape);
+            else
+                drive::CloseByTitleBar(window);
+        });
+        CHECK_FALSE(drive::NativeVisible(window));
+        CHECK_FALSE(window.IsLoaded());
+        // OK ends the program itself; after the close button, Main ends it.
+        CHECK(services.ends == (way == Way::TitleBarClose ? 0 : 1));
+    }
 }
 
-void tst_frmStartOpt::ok_escape_and_close_each_end_the_program()
-{
-    QFETCH(int, way);
-    TemporarySettings settings;
-    RecordingServices services;
-    frmStartOpt window;
-    ShowAndThen(window, [&] {
-        QWidget* ok = window.Command1.Widget();
-        ok->setFocus();
-        if (way == 0)
-            QTest::mouseClick(ok, Qt::LeftButton);
-        else if (way == 1)
-            QTest::keyClick(ok, Qt::Key_Escape);
-        else
-            window.ClientWidget()->close();
-    });
-    QVERIFY(!window.ClientWidget()->isVisible());
-    QVERIFY(!window.IsLoaded());
-    // OK ends the program itself; after the close button, Main ends it.
-    QCOMPARE(services.ends, way == 2 ? 0 : 1);
-}
-
-void tst_frmStartOpt::layout()
+TEST_CASE("Layout")
 {
     TemporarySettings settings;
     RecordingServices services;
     frmStartOpt window;
-    const QWidget* w = window.ClientWidget();
-    QCOMPARE(w->size(), QSize(397, 350));  // 5955 x 5250 twips
-    QCOMPARE(window.Caption(), QString());
-    QCOMPARE(window.Image1.Widget()->geometry(), QRect(0, 0, 396, 258));
-    QCOMPARE(window.Image2.Widget()->geometry(), window.Image1.Widget()->geometry());
-    QCOMPARE(window.Label1.Widget()->geometry(), QRect(8, 267, 377, 52));
-    QCOMPARE(window.Command1.Widget()->geometry(), QRect(166, 320, 65, 21));
-    QCOMPARE(window.Command1.Caption(), QStringLiteral("OK"));
-    QVERIFY(window.Command1.Cancel());
-    QCOMPARE(window.Label1.TabIndex(), 0);
-    QCOMPARE(window.Command1.TabIndex(), 1);
-    QCOMPARE(window.Label1.FontObject(), (ui::Font{"Tahoma", 14.25, true, false}));
+    CHECK(drive::NativeClientSize(window) == ui::PixelSize{397, 350});  // 5955 x 5250 twips
+    CHECK(window.Caption() == u"");
+    CHECK(drive::NativeBounds(window.Image1) == ui::PixelRect{0, 0, 396, 258});
+    CHECK(drive::NativeBounds(window.Image2) == drive::NativeBounds(window.Image1));
+    CHECK(drive::NativeBounds(window.Label1) == ui::PixelRect{8, 267, 377, 52});
+    CHECK(drive::NativeBounds(window.Command1) == ui::PixelRect{166, 320, 65, 21});
+    CHECK(window.Command1.Caption() == u"OK");
+    CHECK(window.Command1.Cancel());
+    CHECK(window.Label1.TabIndex() == 0);
+    CHECK(window.Command1.TabIndex() == 1);
+    CHECK(window.Label1.FontObject() == ui::Font{u"Tahoma", 14.25, true, false});
+    CHECK(window.Label1.Alignment() == 2);
+    CHECK(window.Label1.ForeColor() == ui::RGB(0, 0, 255));
 
-    // No icon: not even the program's own, which the application shows by default.
-    QPixmap programIcon(16, 16);
-    programIcon.fill(Qt::red);
-    QApplication::setWindowIcon(QIcon(programIcon));
-    QCOMPARE(window.ClientWidget()->windowIcon().pixmap(16).toImage().pixelColor(8, 8).alpha(), 0);
-    QApplication::setWindowIcon(QIcon());
+    REQUIRE(drive::ShowAndActivate(window));
+    // An empty caption shows empty, and the window shows no icon.
+    CHECK(drive::NativeCaption(window) == u"");
+    CHECK(drive::NativeIconSizes(window) == std::vector<int>{});
 }
 
-QTEST_MAIN(tst_frmStartOpt)
-#include "tst_frmStartOpt.moc"
+}  // TEST_SUITE
