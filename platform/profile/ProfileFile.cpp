@@ -10,7 +10,11 @@
 namespace profile {
 
 namespace {
-std::u16string Quoted(std::u16string_view text) { return u"\"" + std::u16string(text) + u"\""; }
+std::u16string Quoted(std::u16string_view text)
+{
+    std::u16string quoted(1, u'"');
+    return quoted.append(text).append(1, u'"');
+}
 
 std::u16string CannotWrite(std::u16string_view file, std::u16string_view why)
 {

@@ -89,7 +89,7 @@ void ProfileText::Parse()
             if (d[eol] == '\r' && next < n && d[next] == '\n')
                 ++next;
             if (lineEnd_.empty())
-                lineEnd_.assign(d + eol, next - eol);
+                lineEnd_ = bytes_.substr(eol, next - eol);
         }
         Line line{pos, eol, next, Kind::Blank};
         // A NUL ends the line's text as a read sees it; the bytes after it stay.

@@ -10,7 +10,11 @@
 // and the names of the temporary files of a save.
 namespace sys::files::shared {
 
-inline std::u16string Quoted(std::u16string_view path) { return u"\"" + std::u16string(path) + u"\""; }
+inline std::u16string Quoted(std::u16string_view path)
+{
+    std::u16string quoted(1, u'"');
+    return quoted.append(path).append(1, u'"');
+}
 
 inline std::u16string FolderMissing(std::u16string_view folder)
 {
@@ -26,7 +30,11 @@ inline std::u16string HeldOpen() { return u"another program has it open and does
 // The temporary files of a save are named after the file, the process and a random part:
 // ".<name>.<process>-<random>.tmp" beside it, hidden, so that a later save can tell the
 // leftovers of a process that has ended from the file another one is writing.
-inline std::u16string TemporaryPrefix(std::u16string_view name) { return u"." + std::u16string(name) + u"."; }
+inline std::u16string TemporaryPrefix(std::u16string_view name)
+{
+    std::u16string prefix(1, u'.');
+    return prefix.append(name).append(1, u'.');
+}
 constexpr std::u16string_view TemporarySuffix = u".tmp";
 
 // The process that made a temporary file of that name for the file, or 0 when the name

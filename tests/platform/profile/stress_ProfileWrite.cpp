@@ -12,6 +12,7 @@
 #include "platform/system/Text.h"
 #include "tests/support/ChildProcess.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 
 namespace {
 constexpr int Fields = 20000;
@@ -76,13 +78,6 @@ std::vector<std::string> Others(const std::filesystem::path& folder, const std::
 }
 
 using Clock = std::chrono::steady_clock;
-
-void BusyWait(Clock::duration d)
-{
-    const auto until = Clock::now() + d;
-    while (Clock::now() < until) {
-    }
-}
 }  // namespace
 
 int main(int argc, char** argv)
@@ -99,31 +94,34 @@ int main(int argc, char** argv)
     const std::filesystem::path self = ChildProcess::Beside("stress_ProfileWrite");
     const std::string oldBytes = OldFile();
 
-    // One save to its end: what the new file is, and how long a save takes.
-    Put(file, oldBytes);
+    // Saves to their end: what the new file is, and how long a save takes at most (on a
+    // busy machine it varies; the kills must reach past the end of a slow one).
     Clock::duration saveTime{};
-    {
+    std::string newBytes;
+    for (int i = 0; i < 3; ++i) {
+        Put(file, oldBytes);
         ChildProcess child(self, {"save", file.string()});
         if (child.ReadLine() != "ready")
             return 2;
         const auto start = Clock::now();
         const std::string outcome = child.ReadLine();
-        saveTime = Clock::now() - start;
+        saveTime = std::max(saveTime, Clock::now() - start);
         if (outcome != "done" || child.Wait() != 0) {
             std::printf("the save failed: %s\n", outcome.c_str());
             return 2;
         }
+        newBytes = Bytes(file);
     }
-    const std::string newBytes = Bytes(file);
 
     int olds = 0, news = 0, mixed = 0, leftAfterKill = 0, leftAfterNextSave = 0;
-    std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() * 6 / 5);
+    std::uniform_int_distribution<long long> moment(0, std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() * 3 / 2);
     for (int round = 0; round < rounds; ++round) {
         Put(file, oldBytes);
         ChildProcess child(self, {"save", file.string()});
         if (child.ReadLine() != "ready")
             return 2;
-        BusyWait(std::chrono::microseconds(moment(random)));
+        // Asleep, not busy: the child has the processor as a save alone would.
+        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
         child.Kill();
         child.Wait();
 
@@ -144,7 +142,7 @@ int main(int argc, char** argv)
     }
     std::filesystem::remove_all(folder);
 
-    std::printf("%d saves of %d fields (%zu bytes; one save takes %.1f ms), each killed at a random moment:\n",
+    std::printf("%d saves of %d fields (%zu bytes; a save took up to %.1f ms), each killed at a random moment:\n",
                 rounds, Fields, newBytes.size(), std::chrono::duration<double, std::milli>(saveTime).count());
     std::printf("  old file %d, new file %d, mixed %d\n", olds, news, mixed);
     std::printf("  a temporary file left right after the kill %d times; after the next save %d times\n", leftAfterKill,
