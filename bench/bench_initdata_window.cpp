@@ -3,68 +3,55 @@
 // the process's peak resident memory (VmHWM), which is only meaningful for a run of one
 // benchmark in a process of its own.
 
+// The tests' fixture helpers check what they write with doctest; here, outside any test,
+// a failed check ends the program (main sets that up).
+#define DOCTEST_CONFIG_IMPLEMENT
+#include "tests/support/Doctest.h"
+
 #include "forms/custom_fields/frmInitData.h"
 #include "platform/profile/ProfileCache.h"
 #include "platform/system/Application.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
-#include <memory>
+#include "platform/ui/Platform.h"
+#include "tests/support/Files.h"
+#include "tests/support/TemporarySettings.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
 namespace {
 
-// A profile file of this many fields, with its settings pointing at it.
+// A profile file of this many fields, with the settings pointing at its folder.
 class FieldsFile {
 public:
-    explicit FieldsFile(int fields)
+    explicit FieldsFile(int fields) : settings_({{u"Path", folder_.Path().u16string()}})
     {
-        QByteArray names = "[CustomFieldNames]\r\n";
-        QByteArray data = "[CustomFieldData]\r\n";
+        std::string names = "[CustomFieldNames]\r\n";
+        std::string data = "[CustomFieldData]\r\n";
         for (int i = 1; i <= fields; ++i) {
-            names += QByteArray::number(i) + "=Field name number " + QByteArray::number(i) + "\r\n";
-            data += QByteArray::number(i) + "=Some data for field " + QByteArray::number(i) + " caf\xE9\r\n";
+            const std::string n = std::to_string(i);
+            names += n + "=Field name number " + n + "\r\n";
+            data += n + "=Some data for field " + n + " caf\xE9\r\n";
         }
-        QFile file(dir_.filePath(QStringLiteral("Custom Fields.ini")));
-        QFile settings(dir_.filePath(QStringLiteral("QRVN/QRVN.conf")));
-        ok_ = file.open(QIODevice::WriteOnly) && file.write("; fields of the add-in\r\n" + names + "\r\n" + data) > 0
-              && QDir(dir_.path()).mkpath(QStringLiteral("QRVN")) && settings.open(QIODevice::WriteOnly)
-              && settings.write("[Settings]\nPath=" + dir_.path().toUtf8() + "\n") > 0;
-        qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+        PutFile(folder_ / "Custom Fields.ini", "; fields of the add-in\r\n" + names + "\r\n" + data);
     }
-    bool Ok() const { return ok_; }
-    QString File() const { return dir_.filePath(QStringLiteral("Custom Fields.ini")); }
+    std::u16string File() const { return (folder_ / "Custom Fields.ini").u16string(); }
 
 private:
-    QTemporaryDir dir_;
-    bool ok_ = false;
+    TempFolder folder_;
+    TemporarySettings settings_;
 };
-
-// Shows a window and runs `act` once it is loaded and shown; returns when it has gone.
-void ShowAndThen(frmInitData& window, const std::function<void()>& act)
-{
-    QTimer::singleShot(0, &window, [&] {
-        act();
-        if (window.IsLoaded())
-            window.Unload();
-    });
-    window.ShowModal();
-}
 
 void ReportPeakMemory(benchmark::State& state)
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            state.counters["peak_MB"] = line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            state.counters["peak_MB"] = std::atof(line.c_str() + 6) / 1024;
 }
 
 // Runs `iteration` as the body of the benchmark's loop on a file of state.range(0) fields,
@@ -74,10 +61,6 @@ template <typename Iteration>
 void OnFieldsFile(benchmark::State& state, Iteration iteration)
 {
     const FieldsFile file(int(state.range(0)));
-    if (!file.Ok()) {
-        state.SkipWithError("cannot write the fixture files");
-        return;
-    }
     for (auto _ : state)
         iteration(file);
     state.SetComplexityN(state.range(0));
@@ -85,7 +68,8 @@ void OnFieldsFile(benchmark::State& state, Iteration iteration)
     ReportPeakMemory(state);
 }
 
-// The window opened on the file: LoadCustomFields reads it, fills and fits the grid.
+// The window opened on the file: LoadCustomFields reads it, fills and fits the grid, and
+// the window shows, painted.
 void OpenWindow(benchmark::State& state)
 {
     OnFieldsFile(state, [&](const FieldsFile& file) {
@@ -93,7 +77,11 @@ void OpenWindow(benchmark::State& state)
         profile::ProfileCache::Forget(file.File());  // as a fresh start finds it
         auto window = std::make_unique<frmInitData>();
         state.ResumeTiming();
-        ShowAndThen(*window, [&] { state.PauseTiming(); });
+        window->Show();
+        sys::App().DoEvents();
+        state.PauseTiming();
+        if (!window->IsLoaded())
+            state.SkipWithError("the window did not load");
         window.reset();
         state.ResumeTiming();
     });
@@ -105,11 +93,11 @@ void SaveWithOk(benchmark::State& state)
     OnFieldsFile(state, [&](const FieldsFile&) {
         state.PauseTiming();
         auto window = std::make_unique<frmInitData>();
-        ShowAndThen(*window, [&] {
-            state.ResumeTiming();
-            window->Command1.ClickByKey();
-            state.PauseTiming();
-        });
+        window->Show();
+        sys::App().DoEvents();
+        state.ResumeTiming();
+        window->Command1.ClickByKey();
+        state.PauseTiming();
         if (window->IsLoaded())
             state.SkipWithError("OK did not save");
         window.reset();
@@ -124,19 +112,32 @@ BENCHMARK(SaveWithOk)->Arg(3)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    // Nothing ends the benchmark, beeps or waits for a person. DoEvents does nothing, so
-    // that the window's load cannot run the benchmark's own timer inside it.
+#ifndef _WIN32
+    // The windows need no screen: the toolkit draws them off the screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#endif
+    doctest::Context checks;
+    checks.setAsDefaultForAssertsOutOfTestCases();
+    checks.setAssertHandler([](const doctest::AssertData& failed) {
+        std::fprintf(stderr, "%s(%d): %s failed\n", failed.m_file, failed.m_line, failed.m_expr);
+        std::abort();
+    });
+    const ui::Platform platform(argc, argv);
+    // Nothing ends the benchmark, beeps or waits for a person; what would be reported
+    // ends it with the report.
     sys::Services& services = sys::App();
     services.PrevInstance = [] { return false; };
-    services.Command = [] { return QStringLiteral("InitData"); };
+    services.Command = [] { return std::u16string(u"InitData"); };
     services.Beep = [] {};
-    services.DoEvents = [] {};
     services.End = [] {};
-    services.ReportError = [](const sys::RuntimeError& e) { qFatal("%s", e.what()); };
-    services.ShowMessage = [](const QString&, const QString& text) { qFatal("%s", qPrintable(text)); };
+    services.ReportError = [](const sys::RuntimeError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        std::abort();
+    };
+    services.ShowMessage = [](const std::u16string&, const std::u16string& text) {
+        std::fprintf(stderr, "%s\n", sys::Utf8(text).c_str());
+        std::abort();
+    };
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
