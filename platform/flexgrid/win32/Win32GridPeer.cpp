@@ -86,7 +86,10 @@ void Win32GridPeer::SetScrollBar(int bar, const ScrollBarState& state, bool& sho
         info.nMax = state.Maximum + state.Page - 1;
         info.nPage = UINT(state.Page);
         info.nPos = state.Value;
-        SetScrollInfo(Window(), bar, &info, TRUE);
+        // Drawn with the next paint rather than at once: a scroll sets the bars and then
+        // repaints the cells anyway.
+        SetScrollInfo(Window(), bar, &info, FALSE);
+        RedrawWindow(Window(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_NOCHILDREN);
     }
     if (state.Shown != shown) {
         shown = state.Shown;

@@ -91,7 +91,8 @@ void ControlWindow::Place(const PixelRect& bounds)
 {
     bounds_ = bounds;
     const RECT r = ToDevice(bounds, Dpi());
-    SetWindowPos(Window(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Window(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
 }
 
 void ControlWindow::Show(bool visible)
@@ -112,6 +113,7 @@ void ControlWindow::UseFont(const Font& font)
 {
     font_ = font;
     SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font, Dpi())), TRUE);
+    FontApplied();
 }
 
 void ControlWindow::TakeFocus() { SetFocus(Window()); }

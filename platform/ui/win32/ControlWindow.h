@@ -41,6 +41,8 @@ protected:
     // them after the control has heard of them.
     Control& Owner() const { return owner_; }
     Win32Container& Container() const { return container_; }
+    // After the window took a font (set by the control, or again for another DPI).
+    virtual void FontApplied() {}
     // Whether the window reports mouse buttons to the control as MouseDown, MouseUp and
     // DblClick (the grid reports its cell area's itself).
     void ReportMouse(bool report) { reportsMouse_ = report; }

@@ -30,34 +30,49 @@ bool HasTrueTypeFace(const std::u16string& name)
     return found;
 }
 
-// MS Sans Serif is a bitmap font on Windows, made for 96 dpi alone; its TrueType
-// successor draws the same letters at any size.
-std::u16string FaceFor(const std::u16string& name)
+// A face as it is drawn: its name, and the size that gives its letters the widths meant.
+struct Face {
+    std::u16string Name;
+    double Scale = 1.0;
+};
+
+// MS Sans Serif is a bitmap font, made for 96 dpi alone: at any other DPI its letters
+// would be scaled pixels. There a scalable successor draws the same kind of letters:
+// Microsoft Sans Serif on Windows, which keeps MS Sans Serif's widths, or where that is
+// missing (Wine) Tahoma, whose letters are about a tenth wider and so are made that
+// much smaller. Either way lines of text break where they do at 96 dpi, and the layout
+// stays the same.
+Face FaceFor(const std::u16string& name, UINT dpi)
 {
-    if (name == u"MS Sans Serif" && !HasTrueTypeFace(name))
-        return u"Microsoft Sans Serif";
-    return name;
+    if (name != u"MS Sans Serif" || dpi == 96 || HasTrueTypeFace(name))
+        return {name};
+    const Face successors[] = {{u"Microsoft Sans Serif", 1.0}, {u"Tahoma", 0.9}};
+    for (const Face& successor : successors)
+        if (HasTrueTypeFace(successor.Name))
+            return successor;
+    return {name};
 }
 
 using Key = std::tuple<std::u16string, double, bool, bool, UINT>;
 
 HFONT MakeFont(const Font& font, UINT dpi)
 {
+    const Face face = FaceFor(font.Name, dpi);
     LOGFONTW lf{};
-    lf.lfHeight = -LONG(std::lround(font.Size * dpi / 72.0));
+    lf.lfHeight = -LONG(std::lround(font.Size * dpi / 72.0 * face.Scale));
     lf.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = font.Italic;
     lf.lfCharSet = DEFAULT_CHARSET;
-    lf.lfOutPrecision = OUT_TT_PRECIS;
+    lf.lfOutPrecision = dpi == 96 ? OUT_DEFAULT_PRECIS : OUT_TT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
-    wcsncpy(lf.lfFaceName, Wide(FaceFor(font.Name)), LF_FACESIZE - 1);
+    wcsncpy(lf.lfFaceName, Wide(face.Name), LF_FACESIZE - 1);
     return CreateFontIndirectW(&lf);
 }
 
 // A screen DC with the font chosen, for measuring.
 class Measuring {
 public:
-    explicit Measuring(const Font& font) : dc_(GetDC(nullptr)), old_(SelectObject(dc_, FontFor(font, SystemDpi()))) {}
+    Measuring(const Font& font, UINT dpi) : dc_(GetDC(nullptr)), old_(SelectObject(dc_, FontFor(font, dpi))) {}
     ~Measuring()
     {
         SelectObject(dc_, old_);
@@ -101,18 +116,18 @@ int FontHeight(HFONT font, HDC dc)
 
 double MeasureWidth(const Font& font, std::u16string_view text)
 {
-    const Measuring measuring(font);
+    const Measuring measuring(font, SystemDpi());
     SIZE size{};
     GetTextExtentPoint32W(measuring.Dc(), reinterpret_cast<const wchar_t*>(text.data()), int(text.size()), &size);
     return ToLogical(size.cx, SystemDpi());
 }
 
-double MeasureLineHeight(const Font& font)
+int MeasureLineHeight(const Font& font)
 {
-    const Measuring measuring(font);
+    const Measuring measuring(font, 96);
     TEXTMETRICW metrics{};
     GetTextMetricsW(measuring.Dc(), &metrics);
-    return ToLogical(metrics.tmHeight, SystemDpi());
+    return metrics.tmHeight;
 }
 
 }  // namespace ui::win32

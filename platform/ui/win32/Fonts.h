@@ -15,9 +15,12 @@ HFONT FontFor(const Font& font, UINT dpi);
 // The height of a line of the font, in the device pixels it was made for.
 int FontHeight(HFONT font, HDC dc);
 
-// The width of a line of text and the height of a line, in logical pixels (fractions
-// kept), measured on the system's screen.
+// The width of a line of text in logical pixels (fractions kept), as it is painted on the
+// system's screen: hinting makes letters wider or narrower at one DPI than at another,
+// and a text must fit the room measured for it.
 double MeasureWidth(const Font& font, std::u16string_view text);
-double MeasureLineHeight(const Font& font);
+// The height of a line in logical pixels, at 96 dpi: rows sized by it keep the same
+// layout at every DPI, and the letters at a higher DPI fit them.
+int MeasureLineHeight(const Font& font);
 
 }  // namespace ui::win32

@@ -16,8 +16,6 @@
 #include "platform/ui/win32/Win32PictureBoxPeer.h"
 #include "platform/ui/win32/Win32TextBoxPeer.h"
 
-#include <cmath>
-
 namespace ui::backend {
 
 std::unique_ptr<FormPeer> MakeFormPeer(Form& owner) { return std::make_unique<win32::Win32FormPeer>(owner); }
@@ -54,7 +52,7 @@ std::unique_ptr<PictureBoxPeer> MakePictureBoxPeer(PictureBox& owner, ContainerP
 
 double TextWidth(const Font& font, std::u16string_view text) { return win32::MeasureWidth(font, text); }
 
-int LineHeight(const Font& font) { return int(std::ceil(win32::MeasureLineHeight(font) - 1e-9)); }
+int LineHeight(const Font& font) { return win32::MeasureLineHeight(font); }
 
 Rgb SystemColor(int index)
 {

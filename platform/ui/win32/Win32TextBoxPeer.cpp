@@ -3,6 +3,7 @@
 #include "platform/system/Application.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/WeakRef.h"
+#include "platform/ui/win32/Dpi.h"
 #include "platform/ui/win32/WideText.h"
 #include "platform/ui/win32/WindowClasses.h"
 
@@ -97,6 +98,14 @@ void Win32TextBoxPeer::SetBackColor(Rgb color)
         DeleteObject(brush_);
     brush_ = CreateSolidBrush(back_);
     InvalidateRect(Window(), nullptr, TRUE);
+}
+
+void Win32TextBoxPeer::FontApplied()
+{
+    // The text and the caret keep clear of the edges, as a cell's text keeps clear of the
+    // cell's: the control's own margins, taken from the font, are none for some fonts.
+    const WORD margin = WORD(ToDevice(2, Dpi()));
+    SendMessageW(Window(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
 }
 
 bool Win32TextBoxPeer::Notified(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)

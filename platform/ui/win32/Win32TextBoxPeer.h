@@ -31,6 +31,7 @@ public:
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT CharactersArrived(const std::u16string& units, LPARAM lParam) override;
+    void FontApplied() override;
 
 private:
     // Puts text in place of the selection as the user would: line breaks become spaces,
