@@ -19,7 +19,9 @@ inline constexpr OleColor vbButtonShadow = 0x80000010u;
 inline constexpr OleColor vb3DHighlight = 0x80000014u;
 inline constexpr OleColor vbButtonText = 0x80000012u;
 
-constexpr OleColor RGB(int red, int green, int blue)
+// The name in parentheses: the Windows headers define RGB as a macro, which must not
+// rewrite this declaration in a file that sees both.
+constexpr OleColor(RGB)(int red, int green, int blue)
 {
     return OleColor(red & 0xFF) | OleColor(green & 0xFF) << 8 | OleColor(blue & 0xFF) << 16;
 }
