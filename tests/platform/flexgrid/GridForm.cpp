@@ -1,11 +1,17 @@
 #include "GridForm.h"
 
-#include <QAbstractScrollArea>
-#include <QTest>
+#include "platform/system/Text.h"
+#include "tests/support/Driver.h"
+
+namespace {
+std::u16string Line(std::u16string_view event, int a, int b)
+{
+    return sys::Format(u"%1 %2 %3", {event, sys::Number(a), sys::Number(b)});
+}
+}  // namespace
 
 GridForm::GridForm(int rows, int cols)
-    : Grid(Controls().Add<flexgrid::FlexGrid>(QStringLiteral("MSFlexGrid1"))),
-      Text1(Controls().Add<ui::TextBox>(QStringLiteral("Text1")))
+    : Grid(Controls().Add<flexgrid::FlexGrid>(u"MSFlexGrid1")), Text1(Controls().Add<ui::TextBox>(u"Text1"))
 {
     setClientSize(5175, 4155);
     Grid.Move(120, 120, 4935, 2535);
@@ -17,48 +23,38 @@ GridForm::GridForm(int rows, int cols)
     for (int c = 0; c < cols; ++c)
         Grid.setColWidth(c, ColPixels * 15);
 
-    const auto cell = [this](const QString& event) {
-        Log << QStringLiteral("%1 %2 %3").arg(event).arg(Grid.Row()).arg(Grid.Col());
+    const auto cell = [this](std::u16string_view event) { Log.push_back(Line(event, Grid.Row(), Grid.Col())); };
+    Grid.LeaveCell.Connect([cell] { cell(u"LeaveCell"); });
+    Grid.EnterCell.Connect([cell] { cell(u"EnterCell"); });
+    Grid.RowColChange.Connect([cell] { cell(u"RowColChange"); });
+    Grid.SelChange.Connect([this] { Log.push_back(Line(u"SelChange", Grid.RowSel(), Grid.ColSel())); });
+    Grid.Scroll.Connect([this] { Log.push_back(Line(u"Scroll", Grid.TopRow(), Grid.LeftCol())); });
+    const auto button = [this](std::u16string_view event, std::int16_t button) {
+        Log.push_back(std::u16string(event) + u" " + sys::Number(button));
     };
-    connect(&Grid, &flexgrid::FlexGrid::LeaveCell, this, [cell] { cell(QStringLiteral("LeaveCell")); });
-    connect(&Grid, &flexgrid::FlexGrid::EnterCell, this, [cell] { cell(QStringLiteral("EnterCell")); });
-    connect(&Grid, &flexgrid::FlexGrid::RowColChange, this, [cell] { cell(QStringLiteral("RowColChange")); });
-    connect(&Grid, &flexgrid::FlexGrid::SelChange, this, [this] {
-        Log << QStringLiteral("SelChange %1 %2").arg(Grid.RowSel()).arg(Grid.ColSel());
-    });
-    connect(&Grid, &flexgrid::FlexGrid::Scroll, this, [this] {
-        Log << QStringLiteral("Scroll %1 %2").arg(Grid.TopRow()).arg(Grid.LeftCol());
-    });
-    connect(&Grid, &ui::Control::MouseDown, this,
-            [this](std::int16_t button, std::int16_t, float, float) { Log << QStringLiteral("MouseDown %1").arg(button); });
-    connect(&Grid, &ui::Control::MouseUp, this,
-            [this](std::int16_t button, std::int16_t, float, float) { Log << QStringLiteral("MouseUp %1").arg(button); });
-    connect(&Grid, &ui::Control::Click, this, [this] { Log << QStringLiteral("Click"); });
-    connect(&Grid, &ui::Control::DblClick, this, [this] { Log << QStringLiteral("DblClick"); });
-    connect(&Grid, &ui::Control::KeyDown, this,
-            [this](std::int16_t& code, std::int16_t) { Log << QStringLiteral("KeyDown %1").arg(code); });
-    connect(&Grid, &ui::Control::KeyPress, this,
-            [this](std::int16_t& ascii) { Log << QStringLiteral("KeyPress %1").arg(ascii); });
-}
-
-QWidget* GridForm::CellArea() const
-{
-    return static_cast<QAbstractScrollArea*>(Grid.Widget())->viewport();
-}
-
-QPoint GridForm::CenterOf(int row, int col)
-{
-    return QPoint(col * ColPixels + ColPixels / 2, row * RowPixels + RowPixels / 2);
+    Grid.MouseDown.Connect([button](std::int16_t b, std::int16_t, float, float) { button(u"MouseDown", b); });
+    Grid.MouseUp.Connect([button](std::int16_t b, std::int16_t, float, float) { button(u"MouseUp", b); });
+    Grid.Click.Connect([this] { Log.push_back(u"Click"); });
+    Grid.DblClick.Connect([this] { Log.push_back(u"DblClick"); });
+    Grid.KeyDown.Connect([this](std::int16_t& code, std::int16_t) { Log.push_back(u"KeyDown " + sys::Number(code)); });
+    Grid.KeyPress.Connect([this](std::int16_t& ascii) { Log.push_back(u"KeyPress " + sys::Number(ascii)); });
 }
 
 bool GridForm::ShowAndFocusGrid()
 {
-    ClientWidget()->show();
-    ClientWidget()->activateWindow();
-    if (!QTest::qWaitForWindowActive(ClientWidget()))
+    if (!drive::ShowAndActivate(*this))
         return false;
     Grid.SetFocus();
-    const bool focused = QTest::qWaitFor([this] { return Grid.HasFocus(); });
+    const bool focused = drive::WaitFor([this] { return Grid.HasFocus(); });
     Log.clear();
     return focused;
+}
+
+std::vector<std::u16string> GridForm::LogOf(std::u16string_view word) const
+{
+    std::vector<std::u16string> lines;
+    for (const std::u16string& line : Log)
+        if (line == word || line.rfind(std::u16string(word) + u" ", 0) == 0)
+            lines.push_back(line);
+    return lines;
 }

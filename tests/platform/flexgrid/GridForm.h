@@ -4,10 +4,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
 
-#include <QPoint>
-#include <QStringList>
-
-class QWidget;
+#include <string>
+#include <vector>
 
 // A form holding one grid, MSFlexGrid1, 4935 by 2535 twips (329 by 169 pixels), and a
 // text box to take the focus away. Every event of the grid is written to Log together
@@ -15,7 +13,6 @@ class QWidget;
 // "SelChange 3 2" (RowSel, ColSel), "Scroll 5 1" (TopRow, LeftCol), "MouseDown 1",
 // "MouseUp 1", "Click", "DblClick", "KeyDown 40", "KeyPress 97".
 class GridForm : public ui::Form {
-    Q_OBJECT
 public:
     // Rows are 300 twips (20 pixels) high and columns 1200 twips (80 pixels) wide, so the
     // cell area, whatever the width of the scroll bars, shows the fixed row, rows 1 to 6
@@ -23,16 +20,28 @@ public:
     // part.
     static constexpr int RowPixels = 20;
     static constexpr int ColPixels = 80;
+    // The sunken frame around the cell area.
     static constexpr int Frame = 2;
 
     GridForm(int rows, int cols);
 
     flexgrid::FlexGrid& Grid;
     ui::TextBox& Text1;
-    QStringList Log;
+    std::vector<std::u16string> Log;
 
-    QWidget* CellArea() const;
-    // The middle of a cell in the cell area, while TopRow and LeftCol are 1.
-    static QPoint CenterOf(int row, int col);
+    // A point of the grid, for the driver: `x` and `y` from the cell area's corner.
+    struct Point {
+        int X;
+        int Y;
+    };
+    static Point At(int x, int y) { return {x + Frame, y + Frame}; }
+    // The middle of a cell, while TopRow and LeftCol are 1.
+    static Point CenterOf(int row, int col)
+    {
+        return At(col * ColPixels + ColPixels / 2, row * RowPixels + RowPixels / 2);
+    }
+
     bool ShowAndFocusGrid();
+    // The log lines that start with the word.
+    std::vector<std::u16string> LogOf(std::u16string_view word) const;
 };

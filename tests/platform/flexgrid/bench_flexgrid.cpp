@@ -3,13 +3,14 @@
 // larger grid, as only the rows in view are ever walked.
 #include "GridForm.h"
 
-#include "tests/support/WidgetBenchmarkMain.h"
+#include "platform/system/Text.h"
+#include "platform/ui/Platform.h"
+#include "tests/support/Driver.h"
+#include "tests/support/RecordingServices.h"
 
-#include <QApplication>
-#include <QKeyEvent>
-#include <QTest>
-#include <QWidget>
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -19,15 +20,7 @@ void Fill(flexgrid::FlexGrid& grid)
 {
     for (int r = 0; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Cols(); ++c)
-            grid.setTextMatrix(r, c, QStringLiteral("Text of column %1").arg(c));
-}
-
-// Painting happens only in a window on the screen.
-void Show(GridForm& form)
-{
-    form.ClientWidget()->show();
-    if (!QTest::qWaitForWindowExposed(form.ClientWidget()))
-        qFatal("The grid's window was never shown");
+            grid.setTextMatrix(r, c, u"Text of column " + sys::Number(c));
 }
 
 // Far down a large grid, so that a cost growing with the rows above would show.
@@ -38,34 +31,42 @@ int StartRow(int rows)
 
 void ScrollOneRow(benchmark::State& state)
 {
+    RecordingServices services;
     const int rows = int(state.range(0));
     GridForm form(rows, 6);
     Fill(form.Grid);
-    Show(form);
+    // Painting happens only in a window on the screen.
+    if (!form.ShowAndFocusGrid()) {
+        state.SkipWithError("the grid's window was never shown");
+        return;
+    }
     const int top = StartRow(rows);
     bool down = false;
     for (auto _ : state) {
         down = !down;
         form.Grid.setTopRow(down ? top + 1 : top);
-        form.CellArea()->repaint();
+        drive::ProcessEvents();
     }
     state.counters["TopRow"] = form.Grid.TopRow();
 }
 
 void MoveOneCell(benchmark::State& state)
 {
+    RecordingServices services;
     const int rows = int(state.range(0));
     GridForm form(rows, 6);
     Fill(form.Grid);
-    Show(form);
+    if (!form.ShowAndFocusGrid()) {
+        state.SkipWithError("the grid's window was never shown");
+        return;
+    }
     form.Grid.setRow(StartRow(rows));
     form.Grid.CellTop();
     bool down = false;
     for (auto _ : state) {
         down = !down;
-        QKeyEvent key(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
-        QApplication::sendEvent(form.Grid.Widget(), &key);
-        form.CellArea()->repaint();
+        drive::Key(down ? ui::vbKeyDown : ui::vbKeyUp);
+        drive::ProcessEvents();
     }
     state.counters["Row"] = form.Grid.Row();
 }
@@ -77,5 +78,13 @@ BENCHMARK(MoveOneCell)->Arg(10)->Arg(10000);
 
 int main(int argc, char** argv)
 {
-    return RunWidgetBenchmarks(argc, argv);
+#ifndef _WIN32
+    // The windows need no screen: the toolkit draws them off the screen.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#endif
+    const ui::Platform platform(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }
