@@ -120,5 +120,8 @@ struct Picture {
     ui::Rgb At(int x, int y) const { return Pixels[std::size_t(y * Width + x)]; }
 };
 Picture Capture(const ui::Control& control);
+// What the screen shows where the control is, without asking anything to paint first: a
+// control that paints nothing (the grid with Redraw off) leaves what was there.
+Picture CaptureScreen(const ui::Control& control);
 
 }  // namespace drive

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace drive {
@@ -383,12 +385,12 @@ ScrollBar NativeScrollBar(const ui::Control& control, bool vertical)
     return {bar->isVisible(), bar->minimum(), bar->maximum(), bar->pageStep(), bar->value()};
 }
 
-Picture Capture(const ui::Control& control)
+namespace {
+// A picture of a widget's size, from an image of it in device pixels.
+Picture PictureOf(const QImage& image, const QWidget& widget)
 {
-    QWidget* widget = WidgetOf(control);
-    const QImage image = widget->grab().toImage();
     const double ratio = image.devicePixelRatio();
-    Picture picture{widget->width(), widget->height(), {}};
+    Picture picture{widget.width(), widget.height(), {}};
     picture.Pixels.reserve(std::size_t(picture.Width * picture.Height));
     for (int y = 0; y < picture.Height; ++y)
         for (int x = 0; x < picture.Width; ++x) {
@@ -396,6 +398,26 @@ Picture Capture(const ui::Control& control)
             picture.Pixels.push_back({std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())});
         }
     return picture;
+}
+}  // namespace
+
+Picture Capture(const ui::Control& control)
+{
+    QWidget* widget = WidgetOf(control);
+    return PictureOf(widget->grab().toImage(), *widget);
+}
+
+Picture CaptureScreen(const ui::Control& control)
+{
+    // The window's contents as the window system holds them (on the offscreen platform,
+    // its backing store), where widget->grab() would paint the widget afresh.
+    QWidget* widget = WidgetOf(control);
+    const QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    QScreen* screen = window->screen();
+    const QPixmap shown = screen->grabWindow(window->windowHandle()->winId(), at.x(), at.y(), widget->width(),
+                                             widget->height());
+    return PictureOf(shown.toImage(), *widget);
 }
 
 }  // namespace drive
