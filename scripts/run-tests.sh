@@ -33,21 +33,27 @@ run_suite build 2 ${native_only_core:-}
     run_suite build-asan 2 -DQRVN_SANITIZE=ON ${native_only_core:-}
 )
 
-# Wine: one prefix for the whole run, and one wineserver kept running for it, so no test
-# pays for starting Wine afresh. A prefix made before 32-bit Wine was there cannot run
-# 32-bit programs, and is made again.
+# Wine: a prefix of the run's own, made in the temporary folder and removed at the end
+# (or the one QRVN_WINEPREFIX names), and one wineserver kept running for the whole run,
+# so no test pays for starting Wine afresh.
 started=$(date +%s)
-export QRVN_WINEPREFIX="${QRVN_WINEPREFIX:-${TMPDIR:-/tmp}/qrvn-wine-$(id -u)}"
-export WINEPREFIX="$QRVN_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+own_prefix=false
+if [ -z "${QRVN_WINEPREFIX:-}" ]; then
+    QRVN_WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/qrvn-wine.XXXXXX")
+    own_prefix=true
+fi
+export QRVN_WINEPREFIX WINEPREFIX="$QRVN_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 wine32=false
 dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "install ok installed" && wine32=true
-if $wine32 && [ -d "$WINEPREFIX" ] && [ ! -d "$WINEPREFIX/drive_c/windows/syswow64" ]; then
-    rm -rf "$WINEPREFIX"
-fi
 
 n=90; while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
 Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-trap 'wineserver -k 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    kill $xvfb 2>/dev/null || true
+    if $own_prefix; then rm -rf "$QRVN_WINEPREFIX"; fi
+}
+trap cleanup EXIT
 export DISPLAY=":$n"
 i=0; until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
 
@@ -55,7 +61,7 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wine wineboot --init >/dev/null 2>&1
     wineserver -w
 fi
-wineserver -p 2>/dev/null || true  # already running for this prefix: it serves
+wineserver -p
 echo "== Wine prefix and server: $(($(date +%s) - started)) s"
 
 # One test program at a time: the registry of the prefix is shared by all of them.
