@@ -82,7 +82,7 @@ TEST_CASE("Add with a name the form uses fails and changes nothing")
     };
     RecordingServices services;
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
         TestForm form;
         form.Controls().Add<ui::OptionButton>(u"optChoice", nullptr, 0);
         form.Controls().Add<ui::OptionButton>(u"optChoice", nullptr, 1);

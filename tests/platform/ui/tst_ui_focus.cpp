@@ -45,7 +45,7 @@ TEST_CASE("Tab moves the focus to the next control that takes it")
     };
     RecordingServices services;
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
         TestForm form;
         for (const std::u16string& name : c.noTabStop)
             form.ControlNamed(name).setTabStop(false);
@@ -94,7 +94,7 @@ TEST_CASE("Tab with no other control to take it reaches the text box")
     };
     RecordingServices services;
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
         TestForm form;
         form.Text2.setTabStop(false);
         form.cmdOK.setTabStop(false);
@@ -144,7 +144,7 @@ TEST_CASE("SetFocus on a control that cannot take the focus fails")
     };
     RecordingServices services;
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
         TestForm form;
         ui::Control& target = form.ControlNamed(c.name);
         target.setVisible(!c.hidden);
@@ -173,7 +173,7 @@ TEST_CASE("Enter and Escape click the Default and Cancel buttons")
     };
     RecordingServices services;
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
         TestForm form;
         REQUIRE(form.ShowAndActivate());
         REQUIRE(form.FocusAndClearLog(form.Text1));

@@ -206,7 +206,7 @@ TEST_CASE("A run-time error escaping an event handler is reported")
         {"Form_Load", [](TestForm& f, std::function<void()> fail) { f.OnLoad = fail; }, nullptr},
     };
     for (const Case& c : cases) {
-        CAPTURE(c.event);
+        INFO(std::string(c.event));
         RecordingServices services;
         TestForm form;
         c.connect(form, [] { sys::Raise(sys::RuntimeError::TypeMismatch); });

@@ -75,7 +75,7 @@ TEST_CASE_FIXTURE(KeyFixture, "KeyDown gets the virtual-key code and shift state
         {"Home", key(ui::vbKeyHome), {u"KeyDown 36 0"}},
     };
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
         form->Log.clear();
 
         c.press();
@@ -160,7 +160,7 @@ TEST_CASE_FIXTURE(KeyFixture, "KeyAscii changed by a handler types that characte
         {"low half for a letter", 0xDE00, u'y', u"y"},
     };
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
         ui::Connection change = Box().KeyPress.Connect([&c](std::int16_t& keyAscii) {
             if (keyAscii == std::int16_t(c.from))
                 keyAscii = std::int16_t(c.to);
@@ -182,7 +182,7 @@ TEST_CASE_FIXTURE(KeyFixture, "A half of a character beyond 16 bits set to 0 kee
     };
     const std::vector<Case> cases = {{"high half", 0xD83D}, {"low half", 0xDE00}};
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
         ui::Connection refuse = Box().KeyPress.Connect([&c](std::int16_t& keyAscii) {
             if (keyAscii == std::int16_t(c.refused))
                 keyAscii = 0;
@@ -245,7 +245,7 @@ TEST_CASE_FIXTURE(KeyFixture, "CharactersTyped raises KeyPress per UTF-16 unit a
         {"a low half alone", u"\xDE00", same, u""},
     };
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
         Names presses;
         ui::Connection handler = Box().KeyPress.Connect([&](std::int16_t& keyAscii) {
             presses.push_back(KeyPress(char16_t(keyAscii)));

@@ -36,7 +36,7 @@ TEST_CASE("Conversions between scale modes")
         const ui::Container& container = inPictureBox ? static_cast<ui::Container&>(picture) : form;
         for (const Case& c : cases) {
             CAPTURE(inPictureBox);
-            CAPTURE(c.what);
+            INFO(std::string(c.what));
             const double converted =
                 c.vertical ? container.ScaleY(c.value, c.from, c.to) : container.ScaleX(c.value, c.from, c.to);
             CHECK(converted == doctest::Approx(c.expected).epsilon(1e-12));
@@ -125,7 +125,7 @@ TEST_CASE("A picture box's ScaleWidth and ScaleHeight are its client area")
     };
     RecordingServices services;
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
         TestForm form;
         auto& picture = form.Controls().Add<ui::PictureBox>(u"Picture1");
         picture.setBorderStyle(c.borderStyle);

@@ -133,7 +133,7 @@ TEST_CASE_FIXTURE(BoxFixture, "A character beyond 16 bits is typed whole or not 
         {"room for one half only", 3, u"ab", 1},
     };
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
         Box().setMaxLength(c.maxLength);
         Box().setText(u"ab");
         Box().setSelStart(2);
@@ -167,7 +167,7 @@ TEST_CASE_FIXTURE(BoxFixture, "Pasting is cut to the room left, with line breaks
         {"a character beyond 16 bits that fits", 6, u"d" + Face, u"abcd" + Face, 0},
     };
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
         Box().setMaxLength(c.maxLength);
         Box().setText(u"abc");
         Box().setSelStart(3);
@@ -211,7 +211,7 @@ TEST_CASE("PrepareInsertion: line breaks become spaces, and the text is cut to t
         {"an empty paste", u"", 5, 0, 5, u"", false},
     };
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
         const ui::TextBox::Insertion in = ui::TextBox::PrepareInsertion(c.pasted, c.length, c.selected, c.limit);
         CHECK(in.Text == c.text);
         CHECK(in.Refused == c.refused);
@@ -272,7 +272,7 @@ TEST_CASE_FIXTURE(BoxFixture, "BackColor paints the box, a system colour from th
     REQUIRE(ui::Resolve(ui::vbWindowBackground) != ui::Resolve(ui::vbButtonFace));
     Box().setText(u"");
     for (const Case& c : cases) {
-        CAPTURE(c.what);
+        INFO(std::string(c.what));
 
         Box().setBackColor(c.color);
 
