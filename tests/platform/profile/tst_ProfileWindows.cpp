@@ -10,6 +10,13 @@
 namespace {
 LPCWSTR Wide(const std::u16string& text) { return reinterpret_cast<LPCWSTR>(text.c_str()); }
 
+// The fixtures are Windows-1252, which the service reads them in only where that is the
+// ANSI code page (Wine takes it from the locale: an English or the C locale gives it).
+void RequireWindows1252()
+{
+    REQUIRE_MESSAGE(GetACP() == 1252, "the ANSI code page is not Windows-1252, so the service reads these files otherwise");
+}
+
 std::u16string WindowsValue(const std::u16string& path, const std::u16string& section, const std::u16string& key)
 {
     std::u16string buffer(65536, u'\0');
@@ -42,6 +49,7 @@ struct ReadCase {
 
 TEST_CASE("A read gives what the Windows profile service reads")
 {
+    RequireWindows1252();
     const std::string nul(1, '\0');
     const ReadCase cases[] = {
         {"plain", "[s]\r\nk=v\r\n", u"s", u"k"},
@@ -92,6 +100,7 @@ TEST_CASE("A read gives what the Windows profile service reads")
 
 TEST_CASE("Where a read differs on purpose")
 {
+    RequireWindows1252();
     // A line without '=' is an entry with an empty value, listed and counted by both;
     // Windows gives the caller's default for it, which the data window would show as
     // empty all the same.
@@ -105,6 +114,7 @@ TEST_CASE("Where a read differs on purpose")
 
 TEST_CASE("A section listing gives what the Windows profile service lists")
 {
+    RequireWindows1252();
     const ReadCase cases[] = {
         {"keys 1, 2, 7", "[s]\r\n1=a\r\n2=b\r\n7=c\r\n", u"s", {}},
         {"missing section", "[s]\r\n1=a\r\n", u"t", {}},
@@ -164,6 +174,7 @@ void WindowsWrite(const std::u16string& path, const WriteCase& c)
 
 TEST_CASE("A write gives a file that reads as the Windows service's does, or differs on purpose")
 {
+    RequireWindows1252();
     const std::string file = "; fields\r\n[s]\r\n  k = old \r\n; note\r\nj=2\r\n\r\n[t]\r\nx=1\r\n";
     const char* rewrites = "Windows writes the whole file again from what it parsed, blank lines dropped and "
                            "every entry respaced; ours changes only the line written";
