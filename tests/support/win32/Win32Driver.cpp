@@ -9,10 +9,13 @@
 #include "platform/ui/win32/NativeWindow.h"
 #include "platform/ui/win32/WideText.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 #include "platform/ui/win32/WinApi.h"
 
 namespace drive {
@@ -92,6 +95,19 @@ Target TargetAt(const ui::Control& control, int x, int y)
     POINT client = screen;
     ScreenToClient(target, &client);
     return {target, client, screen};
+}
+
+// While a button is held, the window that captured the mouse on the press gets its moves
+// and its release, wherever the pointer is.
+Target CapturedOr(const ui::Control& control, int x, int y)
+{
+    Target t = TargetAt(control, x, y);
+    if (const HWND captured = GetCapture()) {
+        t.window = captured;
+        t.client = t.screen;
+        ScreenToClient(captured, &t.client);
+    }
+    return t;
 }
 
 void PostMouse(const Target& t, UINT message, WPARAM keys)
@@ -250,6 +266,103 @@ bool WhollyInView(HWND window)
     return true;
 }
 
+int IconSize(HICON icon)
+{
+    ICONINFO info{};
+    if (!GetIconInfo(icon, &info))
+        return 0;
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    for (HBITMAP b : {info.hbmColor, info.hbmMask})
+        if (b)
+            DeleteObject(b);
+    return bitmap.bmWidth;
+}
+
+// A bitmap of 32 bits to the pixel, its rows from the top, selected into a memory DC.
+class Canvas32 {
+public:
+    Canvas32(int width, int height) : dc_(CreateCompatibleDC(nullptr)), width_(width)
+    {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+        old_ = SelectObject(dc_, bitmap_);
+    }
+    ~Canvas32()
+    {
+        SelectObject(dc_, old_);
+        DeleteObject(bitmap_);
+        DeleteDC(dc_);
+    }
+    Canvas32(const Canvas32&) = delete;
+    Canvas32& operator=(const Canvas32&) = delete;
+
+    HDC Dc() const { return dc_; }
+    std::uint32_t At(int x, int y) const
+    {
+        GdiFlush();
+        return static_cast<const std::uint32_t*>(bits_)[std::size_t(y) * std::size_t(width_) + std::size_t(x)] & 0xFFFFFF;
+    }
+
+private:
+    HDC dc_;
+    int width_;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    void* bits_ = nullptr;
+};
+
+// Whether any pixel of the icon shows: drawn on white and on black, it changes one.
+bool ShowsAnything(HICON icon, int size)
+{
+    Canvas32 white(size, size), black(size, size);
+    const RECT all{0, 0, size, size};
+    FillRect(white.Dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    FillRect(black.Dc(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    DrawIconEx(white.Dc(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    DrawIconEx(black.Dc(), 0, 0, icon, size, size, 0, nullptr, DI_NORMAL);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (white.At(x, y) != 0xFFFFFF || black.At(x, y) != 0)
+                return true;
+    return false;
+}
+
+enum class Source { Screen, Drawn };
+
+// The window's pixels, from the screen or drawn afresh, a logical pixel at a time.
+Picture PictureOf(HWND window, Source source)
+{
+    const UINT dpi = ui::win32::DpiOf(window);
+    RECT r{};
+    GetWindowRect(window, &r);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    Canvas32 copy(width, height);
+    if (source == Source::Screen) {
+        const HDC shown = GetWindowDC(window);
+        BitBlt(copy.Dc(), 0, 0, width, height, shown, 0, 0, SRCCOPY);
+        ReleaseDC(window, shown);
+    } else {
+        PrintWindow(window, copy.Dc(), 0);
+    }
+    Picture picture{ToLogical(width, dpi), ToLogical(height, dpi), {}};
+    picture.Pixels.reserve(std::size_t(picture.Width * picture.Height));
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x) {
+            const std::uint32_t p =
+                copy.At(std::min(width - 1, int(x * dpi / 96)), std::min(height - 1, int(y * dpi / 96)));
+            picture.Pixels.push_back({std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)});
+        }
+    return picture;
+}
+
 }  // namespace
 
 void Post(std::function<void()> action)
@@ -272,6 +385,12 @@ void CloseByTitleBar(ui::Form& form)
 {
     PostMessageW(WindowOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
     ProcessEvents();
+}
+
+ui::Form* ActiveForm()
+{
+    const HWND active = GetActiveWindow();
+    return active ? ui::Form::FromHandle(std::uint32_t(reinterpret_cast<std::uintptr_t>(active))) : nullptr;
 }
 
 void ProcessEvents() { ui::win32::ProcessPending(); }
@@ -299,7 +418,7 @@ void Press(ui::Control& control, int x, int y, std::int16_t button, std::int16_t
 void Release(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
 {
     const HeldModifiers held(shift);
-    PostMouse(TargetAt(control, x, y), MessagesOf(button).up, MouseKeys(shift));
+    PostMouse(CapturedOr(control, x, y), MessagesOf(button).up, MouseKeys(shift));
 }
 
 void Click(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
@@ -323,7 +442,8 @@ void DoubleClick(ui::Control& control, int x, int y)
 
 void MoveTo(ui::Control& control, int x, int y, bool leftHeld)
 {
-    PostMouse(TargetAt(control, x, y), WM_MOUSEMOVE, leftHeld ? MK_LBUTTON : 0);
+    const Target t = leftHeld ? CapturedOr(control, x, y) : TargetAt(control, x, y);
+    PostMouse(t, WM_MOUSEMOVE, leftHeld ? MK_LBUTTON : 0);
 }
 
 void Wheel(ui::Control& control, int x, int y, int delta)
@@ -376,6 +496,16 @@ void ClickScrollArrow(ui::Control& control, bool vertical, bool forward)
         return;
     const POINT arrow = AlongBar(bar, forward ? bar.length - bar.arrow / 2 - 1 : bar.arrow / 2);
     DragOnBar(bar, arrow, arrow);
+}
+
+void ClickScrollTrough(ui::Control& control, bool vertical, bool forward)
+{
+    BarGeometry bar{};
+    if (!GeometryOf(control, vertical, bar))
+        return;
+    const int offset = forward ? (bar.thumbBottom + bar.length - bar.arrow) / 2 : (bar.arrow + bar.thumbTop) / 2;
+    const POINT trough = AlongBar(bar, offset);
+    DragOnBar(bar, trough, trough);
 }
 
 void DragScrollThumb(ui::Control& control, bool vertical, int value)
@@ -442,6 +572,24 @@ std::u16string NativeCaption(const ui::Form& form)
     return ui::win32::FromWide(title, std::size_t(length));
 }
 
+std::vector<int> NativeIconSizes(const ui::Form& form)
+{
+    // The window's own icons, or in their place those of its window class, which Windows
+    // shows when the window has none.
+    const HWND window = WindowOf(form);
+    std::vector<int> sizes;
+    for (const auto& [kind, ofClass] : {std::pair{ICON_SMALL, GCLP_HICONSM}, std::pair{ICON_BIG, GCLP_HICON}}) {
+        auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0));
+        if (!icon)
+            icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, ofClass));
+        const int size = icon ? IconSize(icon) : 0;
+        if (size > 0 && ShowsAnything(icon, size))
+            sizes.push_back(size);
+    }
+    std::sort(sizes.begin(), sizes.end());
+    return sizes;
+}
+
 bool NativeVisible(const ui::Form& form) { return IsWindowVisible(WindowOf(form)); }
 
 ui::PixelRect NativeWindowBounds(const ui::Form& form)
@@ -495,49 +643,13 @@ ScrollBar NativeScrollBar(const ui::Control& control, bool vertical)
 Picture Capture(const ui::Control& control)
 {
     const HWND window = WindowOf(control);
-    const UINT dpi = ui::win32::DpiOf(window);
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     ProcessEvents();
-    RECT r{};
-    GetWindowRect(window, &r);
-    const int width = r.right - r.left;
-    const int height = r.bottom - r.top;
-
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;  // top-down rows
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HDC source = GetWindowDC(window);
-    const HDC copy = CreateCompatibleDC(source);
-    const HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HGDIOBJ old = SelectObject(copy, bitmap);
     // What the screen shows of a control wholly in view; a control outside its form's
     // client area (or hidden behind its container's edge) draws itself for the picture.
-    if (WhollyInView(window))
-        BitBlt(copy, 0, 0, width, height, source, 0, 0, SRCCOPY);
-    else
-        PrintWindow(window, copy, 0);
-    GdiFlush();
-
-    Picture picture{ToLogical(width, dpi), ToLogical(height, dpi), {}};
-    picture.Pixels.reserve(std::size_t(picture.Width * picture.Height));
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    for (int y = 0; y < picture.Height; ++y)
-        for (int x = 0; x < picture.Width; ++x) {
-            const int dx = std::min(width - 1, int(x * dpi / 96));
-            const int dy = std::min(height - 1, int(y * dpi / 96));
-            const std::uint32_t p = pixels[std::size_t(dy) * std::size_t(width) + std::size_t(dx)];
-            picture.Pixels.push_back({std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)});
-        }
-    SelectObject(copy, old);
-    DeleteObject(bitmap);
-    DeleteDC(copy);
-    ReleaseDC(window, source);
-    return picture;
+    return PictureOf(window, WhollyInView(window) ? Source::Screen : Source::Drawn);
 }
+
+Picture CaptureScreen(const ui::Control& control) { return PictureOf(WindowOf(control), Source::Screen); }
 
 }  // namespace drive
