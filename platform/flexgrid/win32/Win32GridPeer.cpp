@@ -57,7 +57,8 @@ int CeilToLogical(int device, UINT dpi) { return int(std::ceil(ui::win32::ToLogi
 
 Win32GridPeer::Win32GridPeer(FlexGrid& owner, ui::ContainerPeer& container) : ControlPeerOf(owner, container), grid_(owner)
 {
-    CreateIn(RegisteredGridClass(), 0, WS_EX_CLIENTEDGE);
+    CreateIn(RegisteredGridClass(), 0);
+    SetSunkenFrame(true);
     // The cell area reports the mouse itself, with the cell under the pointer known; a
     // press on the frame or a scroll bar is no event of the grid.
     ReportMouse(false);
@@ -65,7 +66,7 @@ Win32GridPeer::Win32GridPeer(FlexGrid& owner, ui::ContainerPeer& container) : Co
 
 Win32GridPeer::~Win32GridPeer() { Detach(); }
 
-int Win32GridPeer::FrameWidth() const { return ui::win32::SunkenBorderWidth(Dpi()); }
+int Win32GridPeer::FrameWidth() const { return SunkenFrameWidth; }
 
 int Win32GridPeer::ScrollBarExtent() const { return ui::win32::ScrollBarThickness(Dpi()); }
 

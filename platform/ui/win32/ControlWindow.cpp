@@ -125,12 +125,33 @@ void ControlWindow::Raise(bool front)
     SetWindowPos(Window(), front ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void ControlWindow::SetExtendedStyle(DWORD add, DWORD remove)
+void ControlWindow::SetSunkenFrame(bool on)
 {
-    const LONG_PTR style = GetWindowLongPtrW(Window(), GWL_EXSTYLE);
-    SetWindowLongPtrW(Window(), GWL_EXSTYLE, (style & ~LONG_PTR(remove)) | LONG_PTR(add));
+    sunken_ = on;
     SetWindowPos(Window(), nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void ControlWindow::PaintSunkenFrame(HDC windowDc) const
+{
+    RECT r{};
+    GetWindowRect(Window(), &r);
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    const int line = ToDevice(1, Dpi());
+    // Two lines as Windows draws a sunken edge: the outer one shadow above and to the
+    // left, highlight below and to the right; the inner one darker and lighter.
+    const auto edge = [&](int inset, int topLeft, int bottomRight) {
+        const int a = inset * line, b = a + line;
+        const RECT bottom{a, h - b, w - a, h - a}, right{w - b, a, w - a, h - a};
+        const RECT top{a, a, w - a, b}, left{a, a, b, h - a};
+        FillRect(windowDc, &bottom, GetSysColorBrush(bottomRight));
+        FillRect(windowDc, &right, GetSysColorBrush(bottomRight));
+        FillRect(windowDc, &top, GetSysColorBrush(topLeft));
+        FillRect(windowDc, &left, GetSysColorBrush(topLeft));
+    };
+    edge(0, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
+    edge(1, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
 }
 
 void ControlWindow::PassFocusOn()
@@ -181,6 +202,30 @@ LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         if (reportsMouse_)
             return MouseButton(message, wParam, lParam);
         break;
+    case WM_NCCALCSIZE:
+        if (sunken_) {
+            // The frame first, then whatever the class takes inside it (the scroll bars).
+            RECT& proposed = wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0]
+                                    : *reinterpret_cast<RECT*>(lParam);
+            const int frame = ToDevice(SunkenFrameWidth, Dpi());
+            proposed = {proposed.left + frame, proposed.top + frame, std::max(proposed.left + frame, proposed.right - frame),
+                        std::max(proposed.top + frame, proposed.bottom - frame)};
+        }
+        break;
+    case WM_NCPAINT:
+    case WM_PRINT: {
+        const LRESULT result = CallBase(message, wParam, lParam);
+        if (!sunken_)
+            return result;
+        if (message == WM_PRINT) {
+            if (lParam & PRF_NONCLIENT)
+                PaintSunkenFrame(reinterpret_cast<HDC>(wParam));
+        } else if (const HDC dc = GetWindowDC(Window())) {
+            PaintSunkenFrame(dc);
+            ReleaseDC(Window(), dc);
+        }
+        return result;
+    }
     case WM_CHAR: {
         const char16_t unit = char16_t(wParam);
         if (sys::IsHighSurrogate(unit)) {

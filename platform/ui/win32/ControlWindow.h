@@ -46,11 +46,17 @@ protected:
     // Whether the window reports mouse buttons to the control as MouseDown, MouseUp and
     // DblClick (the grid reports its cell area's itself).
     void ReportMouse(bool report) { reportsMouse_ = report; }
-    // Changes the window's extended style and has its frame drawn again.
-    void SetExtendedStyle(DWORD add, DWORD remove);
+    // A sunken frame around the window's client area (and its scroll bars): a text box's,
+    // a picture box's or a grid's border. It is drawn here, two logical pixels wide at
+    // every DPI, where the client edge Windows draws stays two device pixels wide.
+    void SetSunkenFrame(bool on);
+
+public:
+    static constexpr int SunkenFrameWidth = 2;  // logical pixels
 
 private:
     LRESULT MouseButton(UINT message, WPARAM wParam, LPARAM lParam);
+    void PaintSunkenFrame(HDC windowDc) const;
     // Before the control's window goes, is hidden or disabled with the focus in it: the
     // focus moves to the next control in tab order that can take it, or to the form.
     void PassFocusOn();
@@ -60,6 +66,7 @@ private:
     PixelRect bounds_;
     Font font_;
     bool reportsMouse_ = true;
+    bool sunken_ = false;
     char16_t pendingHighSurrogate_ = 0;
 };
 

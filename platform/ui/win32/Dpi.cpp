@@ -76,8 +76,6 @@ RECT WindowRectForClient(int width, int height, DWORD style, DWORD exStyle, UINT
     return rect;
 }
 
-int SunkenBorderWidth(UINT dpi) { return int(std::lround(ToLogical(SystemMetric(SM_CXEDGE, dpi), dpi))); }
-
 int ScrollBarThickness(UINT dpi) { return int(std::lround(ToLogical(SystemMetric(SM_CXVSCROLL, dpi), dpi))); }
 
 }  // namespace ui::win32

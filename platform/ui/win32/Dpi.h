@@ -26,9 +26,7 @@ RECT ToDevice(const PixelRect& rect, UINT dpi);
 // System metrics and window frames for a DPI.
 int SystemMetric(int index, UINT dpi);
 RECT WindowRectForClient(int width, int height, DWORD style, DWORD exStyle, UINT dpi);
-// The sunken border of a window (WS_EX_CLIENTEDGE) and the thickness of a scroll bar, in
-// logical pixels.
-int SunkenBorderWidth(UINT dpi);
+// The thickness of a scroll bar, in logical pixels.
 int ScrollBarThickness(UINT dpi);
 
 }  // namespace ui::win32

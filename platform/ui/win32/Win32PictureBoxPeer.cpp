@@ -28,7 +28,7 @@ void Win32PictureBoxPeer::SetBounds(const PixelRect& bounds)
 void Win32PictureBoxPeer::SetBorder(bool fixedSingle)
 {
     border_ = fixedSingle;
-    SetExtendedStyle(fixedSingle ? WS_EX_CLIENTEDGE : 0, fixedSingle ? 0 : WS_EX_CLIENTEDGE);
+    SetSunkenFrame(fixedSingle);
 }
 
 void Win32PictureBoxPeer::SetBackColor(Rgb color)
@@ -42,7 +42,7 @@ void Win32PictureBoxPeer::SetBackColor(Rgb color)
 
 PixelSize Win32PictureBoxPeer::ClientSize() const
 {
-    const int border = border_ ? SunkenBorderWidth(Dpi()) : 0;
+    const int border = border_ ? SunkenFrameWidth : 0;
     return {std::max(0, bounds_.Width - 2 * border), std::max(0, bounds_.Height - 2 * border)};
 }
 

@@ -39,7 +39,7 @@ std::u16string ClipboardText(HWND owner)
 Win32TextBoxPeer::Win32TextBoxPeer(TextBox& owner, ContainerPeer& container)
     : ControlPeerOf(owner, container), box_(owner)
 {
-    CreateIn(EditClass, ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+    CreateIn(EditClass, ES_LEFT | ES_AUTOHSCROLL);
     // The control's own limit would cut even the text the program sets.
     SendMessageW(Window(), EM_SETLIMITTEXT, 0, 0);
 }
@@ -88,7 +88,7 @@ void Win32TextBoxPeer::SetSelection(int start, int length)
 
 void Win32TextBoxPeer::SetBorder(bool fixedSingle)
 {
-    SetExtendedStyle(fixedSingle ? WS_EX_CLIENTEDGE : 0, fixedSingle ? 0 : WS_EX_CLIENTEDGE);
+    SetSunkenFrame(fixedSingle);
 }
 
 void Win32TextBoxPeer::SetBackColor(Rgb color)

@@ -575,7 +575,8 @@ std::u16string NativeCaption(const ui::Form& form)
 std::vector<int> NativeIconSizes(const ui::Form& form)
 {
     // The window's own icons, or in their place those of its window class, which Windows
-    // shows when the window has none.
+    // shows when the window has none; in logical pixels, as the icon's pictures are made
+    // for 96 dpi.
     const HWND window = WindowOf(form);
     std::vector<int> sizes;
     for (const auto& [kind, ofClass] : {std::pair{ICON_SMALL, GCLP_HICONSM}, std::pair{ICON_BIG, GCLP_HICON}}) {
@@ -584,7 +585,7 @@ std::vector<int> NativeIconSizes(const ui::Form& form)
             icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, ofClass));
         const int size = icon ? IconSize(icon) : 0;
         if (size > 0 && ShowsAnything(icon, size))
-            sizes.push_back(size);
+            sizes.push_back(ToLogical(size, ui::win32::DpiOf(window)));
     }
     std::sort(sizes.begin(), sizes.end());
     return sizes;
