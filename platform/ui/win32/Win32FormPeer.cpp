@@ -28,6 +28,10 @@ HICON LoadIconSized(const std::u16string& name, int size)
 Win32FormPeer::Win32FormPeer(Form& owner) : owner_(owner)
 {
     Create(FormClass, FormStyle, FormExStyle, nullptr);
+    // The window menu offers what the frame does: moving and closing the window.
+    if (const HMENU menu = GetSystemMenu(Window(), FALSE))
+        for (const UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
+            DeleteMenu(menu, command, MF_BYCOMMAND);
 }
 
 Win32FormPeer::~Win32FormPeer()
@@ -179,6 +183,10 @@ LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         if (!HIWORD(wParam))
             RestoreFocus();
+        return 0;
+    case WM_GETMINMAXINFO:
+        // However small the form's client area, the window is exactly its size.
+        reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {1, 1};
         return 0;
     case WM_DPICHANGED:
         DpiChangedTo(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
