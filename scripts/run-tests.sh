@@ -57,11 +57,10 @@ trap cleanup EXIT
 export DISPLAY=":$n"
 i=0; until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    wine wineboot --init >/dev/null 2>&1
-    wineserver -w
-fi
+# Wine's own background programs start with the first program and live as long as the
+# server: started here, they hold no test's output open, which CTest would wait for.
 wineserver -p
+wine wineboot --init </dev/null >/dev/null 2>&1
 echo "== Wine prefix and server: $(($(date +%s) - started)) s"
 
 # One test program at a time: the registry of the prefix is shared by all of them.
