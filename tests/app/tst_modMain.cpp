@@ -100,7 +100,7 @@ std::string ErrorReport(ChildProcess& run)
             reinterpret_cast<LPARAM>(&report));
         PostMessageW(search.Box, WM_COMMAND, IDOK, 0);
     } else {
-        report = "<no message box>\n";
+        FAIL_CHECK("the program showed no message box");
     }
 #endif
     if (!run.WaitFor(20000))

@@ -1,9 +1,11 @@
 // The start-instructions window: the picture and the line of text the setting
 // DIZuduzInterface chooses, the type mismatch of a setting that is no truth value, the
 // ways out, and the layout.
+// Before any Windows header (TemporarySettings.h has them), whose macros take its names.
+#include "platform/ui/Topmost.h"
+
 #include "forms/start_options/frmStartOpt.h"
 
-#include "platform/ui/Topmost.h"
 #include "tests/platform/ui/UiOutput.h"
 #include "tests/support/Doctest.h"
 #include "tests/support/Driver.h"
@@ -138,7 +140,7 @@ TEST_CASE("Layout")
     CHECK(window.Command1.TabIndex() == 1);
     CHECK(window.Label1.FontObject() == ui::Font{u"Tahoma", 14.25, true, false});
     CHECK(window.Label1.Alignment() == 2);
-    CHECK(window.Label1.ForeColor() == ui::RGB(0, 0, 255));
+    CHECK(window.Label1.ForeColor() == 0xFF0000u);  // pure blue: red in the low byte, blue in the high
 
     REQUIRE(drive::ShowAndActivate(window));
     // An empty caption shows empty, and the window shows no icon.
