@@ -3,6 +3,7 @@
 #include "platform/system/RuntimeError.h"
 #include "platform/system/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -25,12 +26,14 @@ std::u16string_view Trimmed(std::u16string_view text)
 // point, an optional exponent.
 bool ParseNumber(std::u16string_view word, double& number)
 {
-    std::string ascii;
-    for (const char16_t c : word) {
-        if (c > 0x7F)
-            return false;
-        ascii += char(c);
-    }
+    // Only digits, signs, a point and an exponent can make a number: any other character
+    // settles it before a long text is copied.
+    const auto numeric = [](char16_t c) {
+        return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || c == u'.' || c == u'e' || c == u'E';
+    };
+    if (!std::all_of(word.begin(), word.end(), numeric))
+        return false;
+    std::string ascii(word.begin(), word.end());
     if (!ascii.empty() && ascii.front() == '+')
         ascii.erase(0, 1);
     if (ascii.empty() || ascii.front() == '+')
