@@ -1,45 +1,62 @@
 // Reading every field of an unchanged profile file, as the custom-field window loads it:
-// one CountSectionEntries, then ReadProfileValue for each name and each datum. With the
-// read cache the cost grows with the file; re-reading the file per call would make it
-// grow with the square of the number of fields.
+// one count of the names section, then a read of each name and each datum, through the
+// profile engine that the window's routines call. With the read cache the cost grows with
+// the file; re-reading the file per call would make it grow with the square of the number
+// of fields.
 
-#include "app/modUtilityCode.h"
 #include "platform/profile/ProfileCache.h"
+#include "platform/profile/ProfileFile.h"
+#include "platform/system/Text.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-const QString Names = QStringLiteral("CustomFieldNames");
-const QString Data = QStringLiteral("CustomFieldData");
+const std::u16string Names = u"CustomFieldNames";
+const std::u16string Data = u"CustomFieldData";
 
-QString MakeFile(const QTemporaryDir& dir, int fields)
-{
-    const QString path = dir.filePath(QStringLiteral("fields-%1.ini").arg(fields));
-    QByteArray names = "[CustomFieldNames]\r\n";
-    QByteArray data = "[CustomFieldData]\r\n";
-    for (int i = 1; i <= fields; ++i) {
-        names += QByteArray::number(i) + "=Field name number " + QByteArray::number(i) + "\r\n";
-        data += QByteArray::number(i) + "=Some data for field " + QByteArray::number(i) + " caf\xE9\r\n";
+// A folder of the benchmark's own in the temporary folder, removed afterwards.
+class Folder {
+public:
+    Folder() : path_(std::filesystem::temp_directory_path() / ("qrvn-bench-" + std::to_string(std::random_device{}())))
+    {
+        std::filesystem::create_directory(path_);
     }
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return {};
-    f.write("; fields of the add-in\r\n" + names + "\r\n" + data);
-    return path;
+    ~Folder() { std::filesystem::remove_all(path_); }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::u16string MakeFile(const Folder& dir, int fields)
+{
+    const std::filesystem::path path = dir.Path() / ("fields-" + std::to_string(fields) + ".ini");
+    std::string names = "[CustomFieldNames]\r\n";
+    std::string data = "[CustomFieldData]\r\n";
+    for (int i = 1; i <= fields; ++i) {
+        names += std::to_string(i) + "=Field name number " + std::to_string(i) + "\r\n";
+        data += std::to_string(i) + "=Some data for field " + std::to_string(i) + " caf\xE9\r\n";
+    }
+    std::ofstream f(path, std::ios::binary);
+    f << "; fields of the add-in\r\n" << names << "\r\n" << data;
+    return f ? path.u16string() : std::u16string();
 }
 
 // What the window's load does with the file; gives the number of fields read.
-int ReadAllFields(const QString& file)
+int ReadAllFields(const std::u16string& file)
 {
-    const int n = modUtilityCode::CountSectionEntries(Names, file);
-    qsizetype characters = 0;
+    const profile::ProfileFile ini(file);
+    const int n = ini.CountEntries(Names);
+    std::size_t characters = 0;
     for (int r = 1; r <= n; ++r) {
-        const QString key = QString::number(r);
-        characters += modUtilityCode::ReadProfileValue(Names, key, file).size();
-        characters += modUtilityCode::ReadProfileValue(Data, key, file).size();
+        const std::u16string key = sys::Number(r);
+        characters += ini.Value(Names, key).size();
+        characters += ini.Value(Data, key).size();
     }
     benchmark::DoNotOptimize(characters);
     return n;
@@ -47,9 +64,9 @@ int ReadAllFields(const QString& file)
 
 void Run(benchmark::State& state, bool coldCache)
 {
-    QTemporaryDir dir;
-    const QString file = MakeFile(dir, int(state.range(0)));
-    if (file.isEmpty()) {
+    const Folder dir;
+    const std::u16string file = MakeFile(dir, int(state.range(0)));
+    if (file.empty()) {
         state.SkipWithError("cannot write the fixture file");
         return;
     }
