@@ -91,17 +91,14 @@ void ProfileText::Parse()
             if (lineEnd_.empty())
                 lineEnd_ = bytes_.substr(eol, next - eol);
         }
-        Line line{pos, eol, next, Kind::Blank};
+        Line line{pos, eol, next};
         // A NUL ends the line's text as a read sees it; the bytes after it stay.
         const char* nul = FindByte(d, pos, eol, '\0');
         std::size_t from = pos;
         std::size_t to = nul ? std::size_t(nul - d) : eol;
         Trim(d, from, to);
         const char* close = from < to && d[from] == '[' ? FindLastByte(d, from + 1, to, ']') : nullptr;
-        if (from == to) {
-            line.LineKind = Kind::Blank;
-        } else if (close) {
-            line.LineKind = Kind::Header;
+        if (close) {
             std::size_t nameFrom = from + 1;
             std::size_t nameTo = std::size_t(close - d);
             Trim(d, nameFrom, nameTo);
@@ -110,9 +107,7 @@ void ProfileText::Parse()
             s.Name = coding_->Decode(Piece(nameFrom, nameTo));
             s.Header = int(lines_.size());
             sections_.push_back(std::move(s));
-        } else {
-            // A comment is no entry, but a read of its exact key (';' and all) finds it.
-            line.LineKind = d[from] == ';' ? Kind::Comment : Kind::Entry;
+        } else if (from < to) {
             const char* eq = FindByte(d, from, to, '=');
             line.HasEquals = eq != nullptr;
             line.KeyBegin = from;
@@ -126,8 +121,9 @@ void ProfileText::Parse()
                 line.ValueEnd = line.ListedEnd;
                 Unquote(d, line.ValueBegin, line.ValueEnd);
             }
+            // A comment is no entry, but a read of its exact key (';' and all) finds it.
             Section& s = sections_.back();
-            if (line.LineKind == Kind::Entry)
+            if (d[from] != ';')
                 s.Entries.push_back(int(lines_.size()));
             s.Keyed.push_back(int(lines_.size()));
         }

@@ -56,16 +56,15 @@ public:
 private:
     ProfileText(std::string working, std::shared_ptr<const FileCoding> coding, std::string oddByte);
 
-    enum class Kind { Blank, Comment, Header, Entry };
     struct Line {
         std::size_t Begin;  // first byte of the line
         std::size_t End;    // one past its bytes, the line end excluded (a NUL and what follows it included)
         std::size_t Next;   // first byte of the next line
-        Kind LineKind;
-        bool HasEquals = false;                           // Entry or Comment: a key=value line
-        std::size_t KeyBegin = 0, KeyEnd = 0;             // the trimmed key's bytes
-        std::size_t ValueBegin = 0, ValueEnd = 0;         // the value's, trimmed and unquoted, as read
-        std::size_t ListedBegin = 0, ListedEnd = 0;       // the value's, trimmed, as listed
+        // An entry or a comment:
+        bool HasEquals = false;                      // a key=value line
+        std::size_t KeyBegin = 0, KeyEnd = 0;        // the trimmed key's bytes
+        std::size_t ValueBegin = 0, ValueEnd = 0;    // the value's, trimmed and unquoted, as read
+        std::size_t ListedBegin = 0, ListedEnd = 0;  // the value's, trimmed, as listed
     };
     struct Section {
         std::u16string Name;

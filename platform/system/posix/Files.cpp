@@ -62,6 +62,7 @@ std::string Target(const std::string& path)
     return path;
 }
 
+// The folder of a path, "." for a bare name.
 std::string Parent(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
@@ -213,9 +214,8 @@ Content Read(std::u16string_view path)
 std::u16string Replace(std::u16string_view path, std::string_view bytes)
 {
     const std::string target = Target(Utf8(path));
-    const std::size_t slash = target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-    const std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    const std::string folder = Parent(target);
+    const std::string name = target.substr(target.find_last_of('/') + 1);
     if (name.empty())
         return NoFileNamed();
     if (std::u16string problem = FolderProblem(folder); !problem.empty())

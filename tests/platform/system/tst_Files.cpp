@@ -120,11 +120,11 @@ TEST_CASE("A save removes what killed saves of the file left behind, and nothing
 
     const std::string dead = ".test.ini." + std::to_string(ended.Id()) + "-k3x.tmp";
     const std::vector<std::string> spared = {
-        ".other.ini." + std::to_string(ended.Id()) + "-k3x.tmp",    // another file's
-        ".test.ini." + std::to_string(running.Id()) + "-k3x.tmp",   // a save still going on
-        ".test.ini." + std::to_string(OwnProcess()) + "-k3x.tmp",   // ours
-        ".test.ini.backup.tmp",                                     // not one of ours at all
-        ".test.ini." + std::to_string(ended.Id()) + "-k_x.tmp",                 // not our random part
+        ".other.ini." + std::to_string(ended.Id()) + "-k3x.tmp",   // another file's
+        ".test.ini." + std::to_string(running.Id()) + "-k3x.tmp",  // a save still going on
+        ".test.ini." + std::to_string(OwnProcess()) + "-k3x.tmp",  // ours
+        ".test.ini." + std::to_string(ended.Id()) + "-k_x.tmp",    // not our random part
+        ".test.ini.backup.tmp",                                    // not one of ours at all
     };
     PutFile(dir / dead, "half a save");
     for (const std::string& name : spared)
