@@ -48,7 +48,7 @@ profile::WriteResult WriteProfileSection(const std::u16string& section, const pr
 
 void MakeTopmost(std::uint32_t hWnd)
 {
-    ui::SetWindowPos(hWnd, ui::HWND_TOPMOST, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE);
+    ui::SetWindowPos(hWnd, ui::HwndTopmost, 0, 0, 0, 0, ui::SwpNoMove | ui::SwpNoSize);
 }
 
 void AutoFitColumns(flexgrid::FlexGrid& grid)

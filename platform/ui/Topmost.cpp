@@ -9,9 +9,9 @@ bool SetWindowPos(std::uint32_t hWnd, std::int32_t insertAfter, int, int, int, i
     // Only the z-order: the program keeps its windows where they are and as large as they
     // are (a form places itself in twips), so a call that would move or size one fails.
     Form* form = Form::FromHandle(hWnd);
-    if (!form || !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE))
+    if (!form || !(flags & SwpNoMove) || !(flags & SwpNoSize))
         return false;
-    form->Peer().SetTopmost(insertAfter == HWND_TOPMOST);
+    form->Peer().SetTopmost(insertAfter == HwndTopmost);
     return true;
 }
 

@@ -1,12 +1,10 @@
 // The custom-field data window: its layout, the grid it fills from the profile file, the
 // stretched data column, edits saved by OK and dropped by the title-bar close, and saves
 // that cannot be made.
-// Before any Windows header (TemporarySettings.h has them), whose macros take its names.
-#include "platform/ui/Topmost.h"
-
 #include "DataWindow.h"
 
 #include "forms/custom_fields/StretchDataColumn.h"
+#include "platform/ui/Topmost.h"
 #include "tests/platform/ui/UiOutput.h"
 #include "tests/support/Driver.h"
 #include "tests/support/TextOutput.h"

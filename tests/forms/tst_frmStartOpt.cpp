@@ -1,10 +1,8 @@
 // The start-instructions window: the picture and the line of text the setting
 // DIZuduzInterface chooses, the type mismatch of a setting that is no truth value, the
 // ways out, and the layout.
-// Before any Windows header (TemporarySettings.h has them), whose macros take its names.
-#include "platform/ui/Topmost.h"
-
 #include "forms/start_options/frmStartOpt.h"
+#include "platform/ui/Topmost.h"
 
 #include "tests/platform/ui/UiOutput.h"
 #include "tests/support/Doctest.h"

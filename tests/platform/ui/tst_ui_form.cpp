@@ -234,15 +234,15 @@ TEST_CASE("SetWindowPos keeps a form on top, where it is and as large as it is")
     const ui::PixelRect bounds = drive::NativeWindowBounds(form);
     CHECK_FALSE(ui::IsTopmost(hWnd));
 
-    CHECK(ui::SetWindowPos(hWnd, ui::HWND_TOPMOST, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE));
+    CHECK(ui::SetWindowPos(hWnd, ui::HwndTopmost, 0, 0, 0, 0, ui::SwpNoMove | ui::SwpNoSize));
     drive::ProcessEvents();
 
     CHECK(ui::IsTopmost(hWnd));
     CHECK(form.hWnd() == hWnd);
     CHECK(drive::NativeVisible(form));
     CHECK(drive::NativeWindowBounds(form) == bounds);
-    CHECK_FALSE(ui::SetWindowPos(hWnd + 1000, ui::HWND_TOPMOST, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE));
+    CHECK_FALSE(ui::SetWindowPos(hWnd + 1000, ui::HwndTopmost, 0, 0, 0, 0, ui::SwpNoMove | ui::SwpNoSize));
     // A call that would move or size the window is refused.
-    CHECK_FALSE(ui::SetWindowPos(hWnd, ui::HWND_TOPMOST, 10, 10, 0, 0, ui::SWP_NOSIZE));
+    CHECK_FALSE(ui::SetWindowPos(hWnd, ui::HwndTopmost, 10, 10, 0, 0, ui::SwpNoSize));
     CHECK(drive::NativeWindowBounds(form) == bounds);
 }
