@@ -2,6 +2,7 @@
 
 #include "platform/system/RuntimeError.h"
 #include "platform/system/Text.h"
+#include "platform/system/win32/SystemText.h"
 
 #include <windows.h>
 
@@ -9,25 +10,12 @@
 
 namespace settings {
 
+using sys::win32::Wide;
+
 namespace {
 // Where the classic runtime's SaveSetting puts an application's settings, which is where
 // the add-in writes ours.
 constexpr std::u16string_view Root = u"Software\\VB and VBA Program Settings\\";
-
-LPCWSTR Wide(const std::u16string& text) { return reinterpret_cast<LPCWSTR>(text.c_str()); }
-
-std::u16string SystemReason(LSTATUS error)
-{
-    LPWSTR buffer = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                       | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, DWORD(error), 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
-    std::u16string text = n ? std::u16string(reinterpret_cast<const char16_t*>(buffer), n) : std::u16string();
-    LocalFree(buffer);
-    while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' ' || text.back() == u'.'))
-        text.pop_back();
-    return text.empty() ? sys::Format(u"system error %1", {sys::Number(error)}) : text;
-}
 
 [[noreturn]] void Unreadable(const std::u16string& what, std::u16string_view why)
 {
@@ -62,7 +50,7 @@ std::u16string GetSetting(std::u16string_view appName, std::u16string_view secti
     if (status == ERROR_FILE_NOT_FOUND)
         return std::u16string(defaultValue);
     if (status != ERROR_SUCCESS)
-        Unreadable(keyName, SystemReason(status));
+        Unreadable(keyName, sys::win32::SystemMessage(DWORD(status)));
     const Key settings(opened);
 
     const std::u16string name(key);
@@ -76,7 +64,7 @@ std::u16string GetSetting(std::u16string_view appName, std::u16string_view secti
         if (status == ERROR_FILE_NOT_FOUND)
             return std::u16string(defaultValue);
         if (status != ERROR_SUCCESS)
-            Unreadable(valueName, SystemReason(status));
+            Unreadable(valueName, sys::win32::SystemMessage(DWORD(status)));
         if (type != REG_SZ && type != REG_EXPAND_SZ)
             Unreadable(valueName, u"it is not a string value");
         data.assign(size / 2 + 1, u'\0');
@@ -88,7 +76,7 @@ std::u16string GetSetting(std::u16string_view appName, std::u16string_view secti
     if (status == ERROR_FILE_NOT_FOUND)
         return std::u16string(defaultValue);
     if (status != ERROR_SUCCESS)
-        Unreadable(valueName, SystemReason(status));
+        Unreadable(valueName, sys::win32::SystemMessage(DWORD(status)));
     // The stored string, up to its terminating NUL when it has one.
     std::u16string value(data.data(), size / 2);
     if (const std::size_t nul = value.find(u'\0'); nul != value.npos)

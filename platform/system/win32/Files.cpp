@@ -2,6 +2,7 @@
 
 #include "platform/system/FilesShared.h"
 #include "platform/system/Text.h"
+#include "platform/system/win32/SystemText.h"
 
 #include <windows.h>
 
@@ -11,25 +12,10 @@
 namespace sys::files {
 
 using namespace shared;
+using win32::Wide;
 
 namespace {
-LPCWSTR Wide(const std::u16string& text) { return reinterpret_cast<LPCWSTR>(text.c_str()); }
-
-// The system's own words for an error, without the full stop and line end it adds.
-std::u16string SystemReason(DWORD error)
-{
-    LPWSTR buffer = nullptr;
-    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                       | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                   nullptr, error, 0, reinterpret_cast<LPWSTR>(&buffer), 0, nullptr);
-    std::u16string text = n ? std::u16string(reinterpret_cast<const char16_t*>(buffer), n) : std::u16string();
-    LocalFree(buffer);
-    while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' ' || text.back() == u'.'))
-        text.pop_back();
-    return text.empty() ? Format(u"system error %1", {Number(error)}) : text;
-}
-
-std::u16string Reason(DWORD error) { return error == ERROR_SHARING_VIOLATION ? HeldOpen() : SystemReason(error); }
+std::u16string Reason(DWORD error) { return error == ERROR_SHARING_VIOLATION ? HeldOpen() : win32::SystemMessage(error); }
 
 FileStamp StampOf(HANDLE file)
 {
