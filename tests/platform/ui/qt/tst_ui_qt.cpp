@@ -111,7 +111,7 @@ TEST_CASE("On X11 a form's window shows an empty caption empty and stays out of 
     ui::Form form;
     form.setClientSize(3000, 1500);
     // Kept on top from the start, as the program's windows make themselves as they load.
-    REQUIRE(ui::SetWindowPos(form.hWnd(), ui::HWND_TOPMOST, 0, 0, 0, 0, ui::SWP_NOMOVE | ui::SWP_NOSIZE));
+    REQUIRE(ui::SetWindowPos(form.hWnd(), ui::HwndTopmost, 0, 0, 0, 0, ui::SwpNoMove | ui::SwpNoSize));
     REQUIRE(drive::ShowAndActivate(form));
     // The window the window system shows, which Qt may have made anew since the form's
     // handle was first asked for.
