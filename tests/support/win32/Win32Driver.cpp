@@ -334,6 +334,12 @@ bool ShowsAnything(HICON icon, int size)
     return false;
 }
 
+BOOL CALLBACK CountWindow(HWND, LPARAM counter)
+{
+    ++*reinterpret_cast<int*>(counter);
+    return TRUE;
+}
+
 enum class Source { Screen, Drawn };
 
 // The window's pixels, from the screen or drawn afresh, a logical pixel at a time.
@@ -607,9 +613,7 @@ ui::PixelRect NativeWindowBounds(const ui::Form& form)
 int NativeWindowCount(const ui::Form& form)
 {
     int count = 0;
-    EnumChildWindows(
-        WindowOf(form), [](HWND, LPARAM counter) { return ++*reinterpret_cast<int*>(counter), TRUE; },
-        reinterpret_cast<LPARAM>(&count));
+    EnumChildWindows(WindowOf(form), CountWindow, reinterpret_cast<LPARAM>(&count));
     return count;
 }
 

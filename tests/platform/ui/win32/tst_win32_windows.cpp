@@ -75,6 +75,30 @@ TEST_CASE("The client area is the form's size in twips, in the device pixels of 
     }
 }
 
+TEST_CASE("A form moved to a screen of another DPI takes the place Windows suggests and keeps its layout")
+{
+    // Wine has one DPI for every screen: the move is told to the window as Windows tells it.
+    RecordingServices services;
+    TestForm form;
+    REQUIRE(form.ShowAndActivate());
+    const HWND window = WindowOf(form);
+    const UINT dpi = ui::win32::DpiOf(window);
+    const ui::PixelRect text1 = drive::NativeBounds(form.Text1);
+    const ui::PixelSize client = drive::NativeClientSize(form);
+    const auto font = SendMessageW(WindowOf(form.Text1), WM_GETFONT, 0, 0);
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    RECT suggested{frame.left + 30, frame.top + 20, frame.left + 40, frame.top + 30};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    RECT moved{};
+    GetWindowRect(window, &moved);
+    CHECK(moved.left == frame.left + 30);
+    CHECK(moved.top == frame.top + 20);
+    CHECK(drive::NativeClientSize(form) == client);
+    CHECK(drive::NativeBounds(form.Text1) == text1);
+    CHECK(SendMessageW(WindowOf(form.Text1), WM_GETFONT, 0, 0) == font);
+}
+
 TEST_CASE("A form shows centred on the work area of the primary screen")
 {
     RecordingServices services;
