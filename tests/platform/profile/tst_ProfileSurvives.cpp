@@ -224,3 +224,36 @@ TEST_CASE("A file that mixes CR, LF and CR LF keeps every line and its own line 
         CHECK(Escaped(FileBytes(f.Disk())) == Escaped(c.after));
     }
 }
+
+TEST_CASE("A save as read changes no byte outside its section and nothing a reader reads inside it")
+{
+    const std::string nul(1, '\0');
+    const std::string names = "[CustomFieldNames]\r\n1=Name\r\n2=Firm\r\n3=City\r\n\r\n";
+    const std::string fixtures[] = {
+        "; fields\r\n" + names + "[CustomFieldData]\r\n1=  Harbor Light  \r\n2=\"quoted\"\r\n3='x\x81y'\r\n\r\n"
+            "[Other]\r\nk=v\r\n",
+        "x=1\r" + names + "[CustomFieldData]\n1=a\r\n\n3= c\r;note\n[Other]\rk=v\r",
+        names + "[CustomFieldData]\r\n1=ab" + nul + "cd\r\n2=\x1A" "b\r\n9=surplus\r\n",
+        "\xEF\xBB\xBF" + names + "[CustomFieldData]\r\n1=Caf\xC3\xA9\r\n2=\xE6\x97\xA5\r\n[Other]\r\n",
+        Utf16(u"\uFEFF[CustomFieldNames]\r\n1=a\r\n2=b\r\n3=c\r\n[CustomFieldData]\r\n1=名前\r\n2=\xD800\r\n[Other]\r\n",
+              true),
+    };
+    for (const std::string& fixture : fixtures) {
+        CAPTURE(Escaped(fixture));
+        ProfileFolder f;
+        PutFile(f.Disk("before.ini"), fixture);
+        PutFile(f.Disk(), fixture);
+        // As the data window saves: a datum for each name.
+        const profile::ProfileFile before = Ini(f.Path("before.ini"));
+        const profile::ProfileFile after = Ini(f.Path());
+        profile::Entries data;
+        for (int i = 1; i <= before.CountEntries(u"CustomFieldNames"); ++i)
+            data.push_back({sys::Number(i), before.Value(u"CustomFieldData", sys::Number(i))});
+        REQUIRE(after.ReplaceSection(u"CustomFieldData", data).Ok());
+        for (int i = 1; i <= 3; ++i)
+            CHECK(after.Value(u"CustomFieldData", sys::Number(i)) == before.Value(u"CustomFieldData", sys::Number(i)));
+        REQUIRE(before.DeleteSection(u"CustomFieldData").Ok());
+        REQUIRE(after.DeleteSection(u"CustomFieldData").Ok());
+        CHECK(Escaped(FileBytes(f.Disk())) == Escaped(FileBytes(f.Disk("before.ini"))));
+    }
+}
