@@ -272,8 +272,14 @@ LRESULT ControlWindow::MouseButton(UINT message, WPARAM wParam, LPARAM lParam)
     }
     const std::int16_t button = ButtonOf(message);
     const std::int16_t shift = MouseShift(wParam);
-    const double x = ToLogical(GET_X_LPARAM(lParam), Dpi());
-    const double y = ToLogical(GET_Y_LPARAM(lParam), Dpi());
+    // From the control's corner, its frame included, where the message counts from the
+    // client area's.
+    RECT frame{};
+    GetWindowRect(Window(), &frame);
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(Window(), &at);
+    const double x = ToLogical(at.x - frame.left, Dpi());
+    const double y = ToLogical(at.y - frame.top, Dpi());
     switch (message) {
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:

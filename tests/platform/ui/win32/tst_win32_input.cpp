@@ -163,6 +163,20 @@ TEST_CASE("WM_PASTE, as the control's own menu sends it, pastes by the typing ru
     CHECK(services.beeps == 1);
 }
 
+TEST_CASE("MouseDown counts from the control's corner, its frame included, at every DPI")
+{
+    RecordingServices services;
+    TestForm form;
+    REQUIRE(form.ShowAndActivate());
+    std::vector<std::pair<float, float>> at;
+    form.Text2.MouseDown.Connect([&at](std::int16_t, std::int16_t, float x, float y) { at.emplace_back(x, y); });
+    form.setScaleMode(ui::vbPixels);
+    drive::Click(form.Text2, 10, 6);
+    REQUIRE(at.size() == 1);
+    CHECK(at[0].first == doctest::Approx(10));
+    CHECK(at[0].second == doctest::Approx(6));
+}
+
 TEST_CASE("A label hears the mouse, and takes no focus from it")
 {
     RecordingServices services;
