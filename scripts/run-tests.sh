@@ -8,11 +8,6 @@ set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-packages.sh
 
-# While the windows move off Qt, the builds take the services alone (without these two
-# lines, everything).
-native_only_core=-DQRVN_CORE_ONLY=ON   # TRANSITION
-windows_only_core=-DQRVN_CORE_ONLY=ON  # TRANSITION
-
 run_suite() {
     started=$(date +%s)
     build=$1; jobs=$2; shift 2
@@ -22,7 +17,7 @@ run_suite() {
     echo "== $build: $(($(date +%s) - started)) s"
 }
 
-run_suite build 2 ${native_only_core:-}
+run_suite build 2
 
 # Any sanitizer finding aborts the program that made it, the build-time drawing tool
 # included, and so fails the run. Leak checking is off: LeakSanitizer's tracer crashes on
@@ -30,7 +25,7 @@ run_suite build 2 ${native_only_core:-}
 (
     export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    run_suite build-asan 2 -DQRVN_SANITIZE=ON ${native_only_core:-}
+    run_suite build-asan 2 -DQRVN_SANITIZE=ON
 )
 
 # Wine: a prefix of the run's own, made in the temporary folder and removed at the end
@@ -64,12 +59,12 @@ wine wineboot --init </dev/null >/dev/null 2>&1
 echo "== Wine prefix and server: $(($(date +%s) - started)) s"
 
 # One test program at a time: the registry of the prefix is shared by all of them.
-run_suite build-win64 1 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" ${windows_only_core:-}
+run_suite build-win64 1 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake"
 if $wine32; then
-    run_suite build-win32 1 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-i686.cmake" ${windows_only_core:-}
+    run_suite build-win32 1 -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-i686.cmake"
 else
     echo "No 32-bit Wine: the 32-bit build is made, its tests are not run."
     cmake -S . -B build-win32 -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-i686.cmake" ${windows_only_core:-} >/dev/null
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-i686.cmake" >/dev/null
     cmake --build build-win32
 fi
