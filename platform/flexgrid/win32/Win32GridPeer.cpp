@@ -4,6 +4,7 @@
 #include "platform/flexgrid/win32/GdiCanvas.h"
 #include "platform/ui/WeakRef.h"
 #include "platform/ui/win32/Dpi.h"
+#include "platform/ui/win32/Input.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,31 +23,6 @@ const wchar_t* RegisteredGridClass()
     static const bool registered = (ui::win32::RegisterOwnClass(GridClass, CS_DBLCLKS, nullptr), true);
     (void)registered;
     return GridClass;
-}
-
-std::int16_t ButtonOf(UINT message)
-{
-    switch (message) {
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK: return ui::vbRightButton;
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK: return ui::vbMiddleButton;
-    default: return ui::vbLeftButton;
-    }
-}
-
-std::int16_t MouseShift(WPARAM wParam)
-{
-    std::int16_t shift = 0;
-    if (wParam & MK_SHIFT)
-        shift |= ui::vbShiftMask;
-    if (wParam & MK_CONTROL)
-        shift |= ui::vbCtrlMask;
-    if (GetKeyState(VK_MENU) < 0)
-        shift |= ui::vbAltMask;
-    return shift;
 }
 
 int FloorToLogical(int device, UINT dpi) { return int(std::floor(ui::win32::ToLogical(device, dpi))); }
@@ -163,8 +139,8 @@ LRESULT Win32GridPeer::MouseButton(UINT message, WPARAM wParam, LPARAM lParam)
 {
     const ui::WeakRef<ui::Control> self(&grid_);
     const POINT at = CellAreaPoint(lParam);
-    const std::int16_t button = ButtonOf(message);
-    const std::int16_t shift = MouseShift(wParam);
+    const std::int16_t button = ui::win32::MouseButtonOf(message);
+    const std::int16_t shift = ui::win32::MouseShift(wParam);
     switch (message) {
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:

@@ -5,6 +5,7 @@
 #include "platform/ui/WeakRef.h"
 #include "platform/ui/win32/Dpi.h"
 #include "platform/ui/win32/Fonts.h"
+#include "platform/ui/win32/Input.h"
 
 #include <algorithm>
 #include <windowsx.h>
@@ -20,49 +21,12 @@ bool WithinOneForm(HWND window, HWND other)
     return other && GetAncestor(other, GA_ROOT) == GetAncestor(window, GA_ROOT);
 }
 
-std::int16_t ButtonOf(UINT message)
-{
-    switch (message) {
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK: return vbRightButton;
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK: return vbMiddleButton;
-    default: return vbLeftButton;
-    }
-}
-
-std::int16_t MouseShift(WPARAM wParam)
-{
-    std::int16_t shift = 0;
-    if (wParam & MK_SHIFT)
-        shift |= vbShiftMask;
-    if (wParam & MK_CONTROL)
-        shift |= vbCtrlMask;
-    if (GetKeyState(VK_MENU) < 0)
-        shift |= vbAltMask;
-    return shift;
-}
-
 HWND FormWindowOf(const Control& control)
 {
     return dynamic_cast<const NativeWindow&>(control.Parent().Peer()).Window();
 }
 
 }  // namespace
-
-std::int16_t KeyboardShift()
-{
-    std::int16_t shift = 0;
-    if (GetKeyState(VK_SHIFT) < 0)
-        shift |= vbShiftMask;
-    if (GetKeyState(VK_CONTROL) < 0)
-        shift |= vbCtrlMask;
-    if (GetKeyState(VK_MENU) < 0)
-        shift |= vbAltMask;
-    return shift;
-}
 
 ControlWindow::ControlWindow(Control& owner, ContainerPeer& container)
     : owner_(owner), container_(dynamic_cast<Win32Container&>(container))
@@ -75,9 +39,9 @@ ControlWindow::~ControlWindow()
     PassFocusOn();
 }
 
-void ControlWindow::CreateIn(const wchar_t* className, DWORD style, DWORD exStyle)
+void ControlWindow::CreateIn(const wchar_t* className, DWORD style)
 {
-    Create(className, style | WS_CHILD | WS_CLIPSIBLINGS, exStyle, container_.ClientWindow());
+    Create(className, style | WS_CHILD | WS_CLIPSIBLINGS, 0, container_.ClientWindow());
     SetWindowPos(Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -270,7 +234,7 @@ LRESULT ControlWindow::MouseButton(UINT message, WPARAM wParam, LPARAM lParam)
         if (!self)
             return 0;
     }
-    const std::int16_t button = ButtonOf(message);
+    const std::int16_t button = MouseButtonOf(message);
     const std::int16_t shift = MouseShift(wParam);
     // From the control's corner, its frame included, where the message counts from the
     // client area's.

@@ -17,6 +17,9 @@ public:
     ControlWindow(Control& owner, ContainerPeer& container);
     ~ControlWindow() override;
 
+    // The width of the sunken frame of text boxes, picture boxes and the grid.
+    static constexpr int SunkenFrameWidth = 2;  // logical pixels
+
     Control* OwnerControl() const override { return &owner_; }
     void DpiChanged() override;
 
@@ -31,14 +34,14 @@ public:
 protected:
     // Makes the control's window in its container, in front of the controls made before it
     // (as a later control covers an earlier one), hidden until the control shows it.
-    void CreateIn(const wchar_t* className, DWORD style, DWORD exStyle = 0);
+    void CreateIn(const wchar_t* className, DWORD style);
+    // The control hears of focus changes, mouse buttons and typed characters first; the
+    // native class then gets them, unless the control has gone meanwhile.
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The characters of one key (both halves of a character outside the 16-bit range
     // together): by default the control's KeyPress, then the class's own handling of what
     // the handlers left.
     virtual LRESULT CharactersArrived(const std::u16string& units, LPARAM lParam);
-    // The native class handles WM_SETFOCUS, WM_KILLFOCUS and the mouse as well: it gets
-    // them after the control has heard of them.
     Control& Owner() const { return owner_; }
     Win32Container& Container() const { return container_; }
     // After the window took a font (set by the control, or again for another DPI).
@@ -50,9 +53,6 @@ protected:
     // a picture box's or a grid's border. It is drawn here, two logical pixels wide at
     // every DPI, where the client edge Windows draws stays two device pixels wide.
     void SetSunkenFrame(bool on);
-
-public:
-    static constexpr int SunkenFrameWidth = 2;  // logical pixels
 
 private:
     LRESULT MouseButton(UINT message, WPARAM wParam, LPARAM lParam);
@@ -84,8 +84,5 @@ public:
     bool HasFocus() const override { return Focused(); }
     void SetZOrder(bool front) override { Raise(front); }
 };
-
-// The shift state of the keyboard as KeyDown and MouseDown carry it.
-std::int16_t KeyboardShift();
 
 }  // namespace ui::win32

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/WeakRef.h"
-#include "platform/ui/win32/ControlWindow.h"
+#include "platform/ui/win32/Input.h"
 #include "platform/ui/win32/NativeWindow.h"
 
 namespace ui::win32 {
