@@ -108,9 +108,8 @@ void Win32TextBoxPeer::FontApplied()
     SendMessageW(Window(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
 }
 
-bool Win32TextBoxPeer::Notified(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+bool Win32TextBoxPeer::Notified(UINT message, WPARAM wParam, LPARAM, LRESULT& result)
 {
-    (void)lParam;
     switch (message) {
     case WM_COMMAND:
         if (HIWORD(wParam) != EN_CHANGE)
