@@ -116,6 +116,18 @@ void ControlWindow::PaintSunkenFrame(HDC windowDc) const
     };
     edge(0, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
     edge(1, COLOR_3DDKSHADOW, COLOR_3DLIGHT);
+
+    // Where two scroll bars meet, the square between their ends: Wine leaves its first
+    // row and column of pixels unpainted.
+    const LONG_PTR style = GetWindowLongPtrW(Window(), GWL_STYLE);
+    if ((style & (WS_VSCROLL | WS_HSCROLL)) != (WS_VSCROLL | WS_HSCROLL))
+        return;
+    RECT client{};
+    GetClientRect(Window(), &client);
+    MapWindowPoints(Window(), HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
+    const int frame = ToDevice(SunkenFrameWidth, Dpi());
+    const RECT corner{client.right - r.left, client.bottom - r.top, w - frame, h - frame};
+    FillRect(windowDc, &corner, GetSysColorBrush(COLOR_BTNFACE));
 }
 
 void ControlWindow::PassFocusOn()
