@@ -1,14 +1,15 @@
 #pragma once
 
+#include "platform/system/win32/SystemText.h"
+
 #include <cwchar>
 #include <string>
-#include <string_view>
 
 // The program's UTF-16 text and the Windows API's wide strings are the same units: only
 // the type differs.
 namespace ui::win32 {
 
-inline const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+using sys::win32::Wide;
 
 inline std::u16string FromWide(const wchar_t* text, std::size_t length)
 {
