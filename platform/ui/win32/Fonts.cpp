@@ -42,9 +42,9 @@ struct Face {
 // missing (Wine) Tahoma, whose letters are about a tenth wider and so are made that
 // much smaller. Either way lines of text break where they do at 96 dpi, and the layout
 // stays the same.
-Face FaceFor(const std::u16string& name, UINT dpi)
+Face ScalableFace(const std::u16string& name)
 {
-    if (name != u"MS Sans Serif" || dpi == 96 || HasTrueTypeFace(name))
+    if (name != u"MS Sans Serif" || HasTrueTypeFace(name))
         return {name};
     const Face successors[] = {{u"Microsoft Sans Serif", 1.0}, {u"Tahoma", 0.9}};
     for (const Face& successor : successors)
@@ -53,11 +53,10 @@ Face FaceFor(const std::u16string& name, UINT dpi)
     return {name};
 }
 
-using Key = std::tuple<std::u16string, double, bool, bool, UINT>;
+Face FaceFor(const std::u16string& name, UINT dpi) { return dpi == 96 ? Face{name} : ScalableFace(name); }
 
-HFONT MakeFont(const Font& font, UINT dpi)
+HFONT Create(const Face& face, const Font& font, UINT dpi)
 {
-    const Face face = FaceFor(font.Name, dpi);
     LOGFONTW lf{};
     lf.lfHeight = -LONG(std::lround(font.Size * dpi / 72.0 * face.Scale));
     lf.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
@@ -68,6 +67,8 @@ HFONT MakeFont(const Font& font, UINT dpi)
     wcsncpy(lf.lfFaceName, Wide(face.Name), LF_FACESIZE - 1);
     return CreateFontIndirectW(&lf);
 }
+
+using Key = std::tuple<std::u16string, double, bool, bool, UINT>;
 
 // A screen DC with the font chosen, for measuring.
 class Measuring {
@@ -96,7 +97,7 @@ HFONT FontFor(const Font& font, UINT dpi)
     const auto found = fonts.find(key);
     if (found != fonts.end())
         return found->second;
-    const HFONT made = MakeFont(font, dpi);
+    const HFONT made = Create(FaceFor(font.Name, dpi), font, dpi);
     fonts.emplace(key, made);
     return made;
 }
@@ -124,10 +125,22 @@ double MeasureWidth(const Font& font, std::u16string_view text)
 
 int MeasureLineHeight(const Font& font)
 {
-    const Measuring measuring(font, 96);
+    // Of a scalable face at its full size: a bitmap font's metrics at 96 dpi change with
+    // the system's DPI (Windows and Wine load the bitmaps made for it), a scalable face's
+    // do not, and the successors of MS Sans Serif keep its line height.
+    static std::map<Key, int> heights;
+    const Key key{font.Name, font.Size, font.Bold, font.Italic, 96};
+    if (const auto found = heights.find(key); found != heights.end())
+        return found->second;
+    const HFONT scalable = Create({ScalableFace(font.Name).Name}, font, 96);
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ old = SelectObject(screen, scalable);
     TEXTMETRICW metrics{};
-    GetTextMetricsW(measuring.Dc(), &metrics);
-    return metrics.tmHeight;
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(scalable);
+    return heights[key] = metrics.tmHeight;
 }
 
 }  // namespace ui::win32

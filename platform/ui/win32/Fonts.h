@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/ui/Font.h"
+#include "platform/ui/win32/WinApi.h"
 
 #include <string_view>
-#include "platform/ui/win32/WinApi.h"
 
 namespace ui::win32 {
 
@@ -12,15 +12,15 @@ namespace ui::win32 {
 // every DPI. Fonts are made once and kept for the life of the process.
 HFONT FontFor(const Font& font, UINT dpi);
 
-// The height of a line of the font, in the device pixels it was made for.
+// The height of a line of a font FontFor made, in the device pixels it was made for.
 int FontHeight(HFONT font, HDC dc);
 
 // The width of a line of text in logical pixels (fractions kept), as it is painted on the
 // system's screen: hinting makes letters wider or narrower at one DPI than at another,
 // and a text must fit the room measured for it.
 double MeasureWidth(const Font& font, std::u16string_view text);
-// The height of a line in logical pixels, at 96 dpi: rows sized by it keep the same
-// layout at every DPI, and the letters at a higher DPI fit them.
+// The height of a line in logical pixels, the same at every DPI, so that rows sized by
+// it keep their layout; the letters drawn at any DPI fit them.
 int MeasureLineHeight(const Font& font);
 
 }  // namespace ui::win32

@@ -120,6 +120,16 @@ TEST_CASE("A double click of the right button is a press; only the left one's is
     CHECK(f.events == Texts{u"MouseDown 1", u"MouseUp 1", u"Click", u"DblClick", u"MouseUp 1"});
 }
 
+TEST_CASE("A row of the grid's default font is 240 twips high at every DPI")
+{
+    // MS Sans Serif is a bitmap font at 96 dpi, of other metrics when the system's DPI is
+    // higher; the rows keep the classic height, and so the window its layout.
+    GridFixture f;
+    MESSAGE("the screen's DPI: ", ui::win32::DpiOf(WindowOf(f.grid)));
+    CHECK(f.grid.FontObject() == ui::Font{});
+    CHECK(f.grid.RowHeight(1) == 240);
+}
+
 TEST_CASE("The grid asks for every key a dialog would keep for itself")
 {
     GridFixture f;
