@@ -22,6 +22,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/qrvn-e2e.XXXXXX")
 trap cleanup EXIT
 trap 'exit 1' HUP INT TERM
 mkdir -p "$shots"
+rm -f "$shots/failed-$scenario.png"
 
 # --- The profile file ----------------------------------------------------------------------
 
