@@ -57,10 +57,10 @@ std::unique_ptr<PictureBoxPeer> MakePictureBoxPeer(PictureBox& owner, ContainerP
 
 double TextWidth(const Font& font, std::u16string_view text)
 {
-    return QFontMetricsF(qt::ToQFont(font)).horizontalAdvance(qt::ToQString(text));
+    return QFontMetricsF(qt::MeasuringQFont(font)).horizontalAdvance(qt::ToQString(text));
 }
 
-int LineHeight(const Font& font) { return QFontMetrics(qt::ToQFont(font)).height(); }
+int LineHeight(const Font& font) { return QFontMetrics(qt::MeasuringQFont(font)).height(); }
 
 Rgb SystemColor(int index)
 {
