@@ -12,9 +12,7 @@ export WINEPREFIX="$QRVN_WINEPREFIX" WINEDEBUG="${WINEDEBUG:--all}" WINEDLLOVERR
 if [ ! -e "$WINEPREFIX/.qrvn-desktop" ]; then
     wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d QRVN /f >/dev/null 2>&1
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v QRVN /d 1024x768 /f >/dev/null 2>&1
-    for font in /usr/share/wine/fonts/*; do
-        [ -e "$font" ] && ln -sf "$font" "$WINEPREFIX/drive_c/windows/Fonts/"
-    done
+    sh "$(dirname "$0")/wine-fonts.sh"
     touch "$WINEPREFIX/.qrvn-desktop"
 fi
 exec wine "$@"
