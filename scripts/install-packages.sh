@@ -4,7 +4,7 @@
 # included (from Debian's i386 architecture, added when missing).
 set -eu
 packages="cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
-  libbenchmark-dev doctest-dev fonts-wine xvfb xdotool x11-utils imagemagick python3
+  libxcb1-dev libbenchmark-dev doctest-dev fonts-wine xvfb xdotool x11-utils imagemagick python3
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386"
 missing=""
 for p in $packages; do
