@@ -43,41 +43,6 @@ std::u16string Hex(char32_t c)
         hex.insert(hex.begin(), digits[c & 0xF]);
     return hex;
 }
-
-// UTF-8 as the text, a byte that starts no well-formed character read as the character
-// of its own number (as a single-byte page reads it), so nothing is lost.
-std::u16string DecodeUtf8(std::string_view bytes)
-{
-    std::u16string out;
-    out.reserve(bytes.size());
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        const int length = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        char32_t c = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
-        bool ok = length > 0 && i + std::size_t(length) <= bytes.size();
-        for (int k = 1; ok && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(bytes[i + std::size_t(k)]);
-            ok = (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        ok = ok && c >= least[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
-        if (!ok) {
-            out += char16_t(b);
-            ++i;
-            continue;
-        }
-        if (c < 0x10000) {
-            out += char16_t(c);
-        } else {
-            out += char16_t(0xD800 + ((c - 0x10000) >> 10));
-            out += char16_t(0xDC00 + ((c - 0x10000) & 0x3FF));
-        }
-        i += std::size_t(length);
-    }
-    return out;
-}
 }  // namespace
 
 CodePage::CodePage(std::string name) : name_(std::move(name)), utf8_(IsUtf8Name(name_))
@@ -174,7 +139,7 @@ std::u16string CodePage::Decode(std::string_view bytes) const
     if (bytes.empty())
         return {};
     if (utf8_)
-        return DecodeUtf8(bytes);
+        return FromUtf8KeepingBytes(bytes);
     if (!converter_->IsKnown())
         return FromLatin1(bytes);
     if (!table_.empty()) {

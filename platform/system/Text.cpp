@@ -34,9 +34,10 @@ void AppendUtf16(std::u16string& out, char32_t c)
         out += char16_t(0xDC00 + (c & 0x3FF));
     }
 }
-}  // namespace
 
-std::string Utf8(std::u16string_view text)
+// The UTF-8 of each character, and of a lone surrogate either U+FFFD or, for WTF-8, its
+// own number.
+std::string EncodeUtf8(std::u16string_view text, bool keepLoneSurrogates)
 {
     std::string out;
     out.reserve(text.size());
@@ -45,7 +46,7 @@ std::string Utf8(std::u16string_view text)
         if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
             AppendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
             ++i;
-        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+        } else if ((IsHighSurrogate(c) || IsLowSurrogate(c)) && !keepLoneSurrogates) {
             AppendUtf8(out, Replacement);
         } else {
             AppendUtf8(out, c);
@@ -54,7 +55,11 @@ std::string Utf8(std::u16string_view text)
     return out;
 }
 
-std::u16string FromUtf8(std::string_view bytes)
+enum class Malformed { Replace, KeepByte };
+
+// The characters of UTF-8 bytes (of WTF-8 when surrogates are allowed); a byte that
+// starts no well-formed sequence becomes U+FFFD or the character of its own number.
+std::u16string DecodeUtf8(std::string_view bytes, bool surrogatesAllowed, Malformed malformed)
 {
     std::u16string out;
     out.reserve(bytes.size());
@@ -69,11 +74,12 @@ std::u16string FromUtf8(std::string_view bytes)
             ok = (next & 0xC0) == 0x80;
             c = (c << 6) | (next & 0x3F);
         }
-        // Over-long forms, surrogates and values past the last character are malformed.
+        // Over-long forms, values past the last character and (but in WTF-8) surrogates
+        // are malformed.
         static constexpr char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        ok = ok && c >= least[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+        ok = ok && c >= least[length] && c <= 0x10FFFF && (surrogatesAllowed || !(c >= 0xD800 && c <= 0xDFFF));
         if (!ok) {
-            out += Replacement;
+            out += malformed == Malformed::Replace ? Replacement : char16_t(b);
             ++i;
             continue;
         }
@@ -82,6 +88,13 @@ std::u16string FromUtf8(std::string_view bytes)
     }
     return out;
 }
+}  // namespace
+
+std::string Utf8(std::u16string_view text) { return EncodeUtf8(text, false); }
+std::string Wtf8(std::u16string_view text) { return EncodeUtf8(text, true); }
+std::u16string FromUtf8(std::string_view bytes) { return DecodeUtf8(bytes, false, Malformed::Replace); }
+std::u16string FromUtf8KeepingBytes(std::string_view bytes) { return DecodeUtf8(bytes, false, Malformed::KeepByte); }
+std::u16string FromWtf8(std::string_view bytes) { return DecodeUtf8(bytes, true, Malformed::Replace); }
 
 std::u16string FromLatin1(std::string_view bytes)
 {

@@ -13,8 +13,16 @@ namespace sys {
 
 // UTF-8 of the text; a lone surrogate becomes U+FFFD.
 std::string Utf8(std::u16string_view text);
+// WTF-8 of the text: UTF-8, with a lone surrogate kept as the three bytes of its own
+// number, so that FromWtf8 gives back any UTF-16 unit for unit.
+std::string Wtf8(std::u16string_view text);
 // The text of UTF-8 bytes; a malformed sequence becomes U+FFFD.
 std::u16string FromUtf8(std::string_view bytes);
+// The same, but a byte that starts no well-formed character reads as the character of
+// its own number, as a single-byte code page reads it: no byte is lost.
+std::u16string FromUtf8KeepingBytes(std::string_view bytes);
+// The units of WTF-8 bytes, lone surrogates included.
+std::u16string FromWtf8(std::string_view bytes);
 // The text of ASCII (or Latin-1) bytes, one character to a byte.
 std::u16string FromLatin1(std::string_view bytes);
 
