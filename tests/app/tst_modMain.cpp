@@ -59,6 +59,37 @@ private:
     std::optional<std::string> previous_;
 };
 
+#ifdef _WIN32
+struct MessageBoxSearch {
+    DWORD Process;
+    HWND Box = nullptr;
+};
+
+// A visible dialog-class window of the process searched for: the message box it shows.
+BOOL CALLBACK FindMessageBox(HWND window, LPARAM search)
+{
+    auto& s = *reinterpret_cast<MessageBoxSearch*>(search);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t kind[16] = {};
+    GetClassNameW(window, kind, 16);
+    if (process != s.Process || !IsWindowVisible(window) || std::wstring(kind) != L"#32770")
+        return TRUE;
+    s.Box = window;
+    return FALSE;
+}
+
+// Each child window's text, one line each.
+BOOL CALLBACK AppendWindowText(HWND child, LPARAM text)
+{
+    wchar_t line[1024] = {};
+    const int n = GetWindowTextW(child, line, 1024);
+    *reinterpret_cast<std::string*>(text) +=
+        sys::Utf8(std::u16string(reinterpret_cast<const char16_t*>(line), std::size_t(n))) + "\n";
+    return TRUE;
+}
+#endif
+
 // What the program reports as it ends with a run-time error: on Windows the text of the
 // message box it shows (closed here with its OK button) and what it writes on standard
 // error; elsewhere, with no screen to show a box on, standard error alone.
@@ -66,38 +97,14 @@ std::string ErrorReport(ChildProcess& run)
 {
     std::string report;
 #ifdef _WIN32
-    struct Search {
-        DWORD Process;
-        HWND Box = nullptr;
-    } search{DWORD(run.Id())};
+    MessageBoxSearch search{DWORD(run.Id())};
     for (int i = 0; i < 200 && !search.Box; ++i) {
-        EnumWindows(
-            [](HWND window, LPARAM found) -> BOOL {
-                auto& s = *reinterpret_cast<Search*>(found);
-                DWORD process = 0;
-                GetWindowThreadProcessId(window, &process);
-                wchar_t kind[16] = {};
-                GetClassNameW(window, kind, 16);
-                if (process != s.Process || !IsWindowVisible(window) || std::wstring(kind) != L"#32770")
-                    return TRUE;
-                s.Box = window;
-                return FALSE;
-            },
-            reinterpret_cast<LPARAM>(&search));
+        EnumWindows(FindMessageBox, reinterpret_cast<LPARAM>(&search));
         if (!search.Box)
             Sleep(50);
     }
     if (search.Box) {
-        EnumChildWindows(
-            search.Box,
-            [](HWND child, LPARAM text) -> BOOL {
-                wchar_t line[1024] = {};
-                const int n = GetWindowTextW(child, line, 1024);
-                *reinterpret_cast<std::string*>(text) +=
-                    sys::Utf8(std::u16string(reinterpret_cast<const char16_t*>(line), std::size_t(n))) + "\n";
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&report));
+        EnumChildWindows(search.Box, AppendWindowText, reinterpret_cast<LPARAM>(&report));
         PostMessageW(search.Box, WM_COMMAND, IDOK, 0);
     } else {
         FAIL_CHECK("the program showed no message box");
