@@ -12,7 +12,7 @@ namespace sys::files {
 // What tells one state of a file from another without reading it: which file it is, its
 // size, and when its content and its metadata last changed, in the system's finest step.
 struct FileStamp {
-    std::uint64_t Volume = 0;  // the device, or the volume's serial number on Windows
+    std::uint64_t Volume = 0;  // the device (Linux; a Windows stamp compares one path only)
     std::uint64_t Index = 0;   // the inode, or the file index on Windows
     std::int64_t Size = 0;
     std::int64_t Modified = 0;

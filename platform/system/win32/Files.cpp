@@ -5,6 +5,7 @@
 #include "platform/system/win32/SystemText.h"
 
 #include <windows.h>
+#include <winternl.h>
 
 #include <algorithm>
 #include <random>
@@ -17,19 +18,24 @@ using win32::Wide;
 namespace {
 std::u16string Reason(DWORD error) { return error == ERROR_SHARING_VIOLATION ? HeldOpen() : win32::SystemMessage(error); }
 
+// The file's identity, size and times. The volume is left out: a stamp is compared only
+// with an earlier one of the same path, and asking for the volume's serial number costs
+// more than all the rest (a third of a millisecond under Wine, for each profile read).
 FileStamp StampOf(HANDLE file)
 {
     FileStamp s;
-    BY_HANDLE_FILE_INFORMATION info;
-    if (GetFileInformationByHandle(file, &info)) {
-        s.Volume = info.dwVolumeSerialNumber;
-        s.Index = (std::uint64_t(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
-        s.Size = (std::int64_t(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
-        s.Modified = (std::int64_t(info.ftLastWriteTime.dwHighDateTime) << 32) | info.ftLastWriteTime.dwLowDateTime;
-    }
+    IO_STATUS_BLOCK status;
+    FILE_INTERNAL_INFORMATION id;
+    if (NT_SUCCESS(NtQueryInformationFile(file, &status, &id, sizeof id, FileInternalInformation)))
+        s.Index = std::uint64_t(id.IndexNumber.QuadPart);
+    FILE_STANDARD_INFO standard;
+    if (GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof standard))
+        s.Size = standard.EndOfFile.QuadPart;
     FILE_BASIC_INFO basic;
-    if (GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic))
+    if (GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic)) {
+        s.Modified = basic.LastWriteTime.QuadPart;
         s.Changed = basic.ChangeTime.QuadPart;
+    }
     return s;
 }
 
@@ -137,9 +143,9 @@ std::optional<FileStamp> StampOf(std::u16string_view path)
                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return std::nullopt;
-    BY_HANDLE_FILE_INFORMATION info;
-    const bool ordinary = GetFileInformationByHandle(file, &info) && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-                          && GetFileType(file) == FILE_TYPE_DISK;
+    FILE_BASIC_INFO basic;
+    const bool ordinary = GetFileInformationByHandleEx(file, FileBasicInfo, &basic, sizeof basic)
+                          && !(basic.FileAttributes & FILE_ATTRIBUTE_DIRECTORY) && GetFileType(file) == FILE_TYPE_DISK;
     std::optional<FileStamp> stamp;
     if (ordinary)
         stamp = StampOf(file);

@@ -60,6 +60,7 @@ TEST_CASE("A stamp is there for an ordinary file only and changes with its conte
     const auto after = files::StampOf(dir.File("a.ini"));
     REQUIRE(after);
     CHECK(after->Size == 5);
+    CHECK(after->Index != before->Index);  // a replaced file is another file
     CHECK_FALSE(after == before);
 }
 
