@@ -1,7 +1,7 @@
 // Opening the custom-field data window on a file of many fields, and saving them with
 // OK. Both should cost time in proportion to the number of fields. Each run also reports
-// the process's peak resident memory (VmHWM), which is only meaningful for a run of one
-// benchmark in a process of its own.
+// the process's peak resident memory (Linux: VmHWM; Windows: the peak working set), which
+// is only meaningful for a run of one benchmark in a process of its own.
 
 // The tests' fixture helpers check what they write with doctest; here, outside any test,
 // a failed check ends the program (main sets that up).
@@ -22,6 +22,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#endif
 
 namespace {
 
@@ -48,10 +53,16 @@ private:
 
 void ReportPeakMemory(benchmark::State& state)
 {
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS memory;
+    if (GetProcessMemoryInfo(GetCurrentProcess(), &memory, sizeof memory))
+        state.counters["peak_MB"] = double(memory.PeakWorkingSetSize) / (1024 * 1024);
+#else
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0)
             state.counters["peak_MB"] = std::atof(line.c_str() + 6) / 1024;
+#endif
 }
 
 // Runs `iteration` as the body of the benchmark's loop on a file of state.range(0) fields,
