@@ -28,34 +28,11 @@ run_suite build 2
     run_suite build-asan 2 -DQRVN_SANITIZE=ON
 )
 
-# Wine: a prefix of the run's own, made in the temporary folder and removed at the end
-# (or the one QRVN_WINEPREFIX names), and one wineserver kept running for the whole run,
-# so no test pays for starting Wine afresh.
+# Wine: a prefix and an X display of the run's own, one wineserver for the whole run.
 started=$(date +%s)
-own_prefix=false
-if [ -z "${QRVN_WINEPREFIX:-}" ]; then
-    QRVN_WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/qrvn-wine.XXXXXX")
-    own_prefix=true
-fi
-export QRVN_WINEPREFIX WINEPREFIX="$QRVN_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+. scripts/wine-session.sh
 wine32=false
 dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "install ok installed" && wine32=true
-
-n=90; while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    kill $xvfb 2>/dev/null || true
-    if $own_prefix; then rm -rf "$QRVN_WINEPREFIX"; fi
-}
-trap cleanup EXIT
-export DISPLAY=":$n"
-i=0; until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
-
-# Wine's own background programs start with the first program and live as long as the
-# server: started here, they hold no test's output open, which CTest would wait for.
-wineserver -p
-wine wineboot --init </dev/null >/dev/null 2>&1
 echo "== Wine prefix and server: $(($(date +%s) - started)) s"
 
 # One test program at a time: the registry of the prefix is shared by all of them.

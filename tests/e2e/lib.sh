@@ -53,12 +53,14 @@ start_display() {
 # killed test would keep every later test waiting.
 wine() { command wine "$@" 9>&-; }
 
-# A Wine prefix for these tests alone, beside the one the unit tests use: its registry
-# holds the settings under test and the screen's DPI, which no other test should see. One
-# test at a time has it, with a Wine server of its own that ends with the test, since
-# Wine's desktop process lives on the test's display.
+# A Wine prefix for these tests alone, inside the one the unit tests use (so it goes when
+# that one goes): its registry holds the settings under test and the screen's DPI, which
+# no other test should see. One test at a time has it, with a Wine server of its own that
+# ends with the test, since Wine's desktop process lives on the test's display.
 start_wine() {
-    WINEPREFIX="${QRVN_WINEPREFIX:-${TMPDIR:-/tmp}/qrvn-wine-$(id -u)}-e2e"
+    units_prefix="${QRVN_WINEPREFIX:-${TMPDIR:-/tmp}/qrvn-wine-$(id -u)}"
+    mkdir -p "$units_prefix"
+    WINEPREFIX="$units_prefix/e2e"
     WINEDEBUG=-all
     WINEDLLOVERRIDES="mscoree,mshtml="
     export WINEPREFIX WINEDEBUG WINEDLLOVERRIDES

@@ -1,0 +1,26 @@
+# Sourced, not run: a Wine session of the calling script's own for the rest of its run.
+# A Wine prefix made in the temporary folder and removed at the end (or the one
+# QRVN_WINEPREFIX names, kept), an X display of its own (Xvfb), and one wineserver kept
+# running until the script exits, so no program pays for starting Wine afresh. Wine's
+# own background programs start here too: started with a test, they would hold its
+# output open, which CTest waits for.
+own_prefix=false
+if [ -z "${QRVN_WINEPREFIX:-}" ]; then
+    QRVN_WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/qrvn-wine.XXXXXX")
+    own_prefix=true
+fi
+export QRVN_WINEPREFIX WINEPREFIX="$QRVN_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+
+n=90; while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+end_wine_session() {
+    wineserver -k 2>/dev/null || true
+    kill $xvfb 2>/dev/null || true
+    if $own_prefix; then rm -rf "$QRVN_WINEPREFIX"; fi
+}
+trap end_wine_session EXIT
+export DISPLAY=":$n"
+i=0; until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
+
+wineserver -p
+wine wineboot --init </dev/null >/dev/null 2>&1
