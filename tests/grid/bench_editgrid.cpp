@@ -4,13 +4,11 @@
 #include "GridHostForm.h"
 
 #include "grid/CEditFlexGrid.h"
-#include "platform/ui/Platform.h"
 #include "tests/support/Driver.h"
 #include "tests/support/RecordingServices.h"
+#include "tests/support/WindowBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -41,15 +39,4 @@ void EnterMovesDown(benchmark::State& state)
 
 BENCHMARK(EnterMovesDown)->Arg(10)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-#ifndef _WIN32
-    // The windows need no screen: the toolkit draws them off the screen.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-#endif
-    const ui::Platform platform(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

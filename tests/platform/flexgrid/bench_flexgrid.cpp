@@ -4,13 +4,11 @@
 #include "GridForm.h"
 
 #include "platform/system/Text.h"
-#include "platform/ui/Platform.h"
 #include "tests/support/Driver.h"
 #include "tests/support/RecordingServices.h"
+#include "tests/support/WindowBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdlib>
 
 namespace {
 
@@ -76,15 +74,4 @@ void MoveOneCell(benchmark::State& state)
 BENCHMARK(ScrollOneRow)->Arg(10)->Arg(10000);
 BENCHMARK(MoveOneCell)->Arg(10)->Arg(10000);
 
-int main(int argc, char** argv)
-{
-#ifndef _WIN32
-    // The windows need no screen: the toolkit draws them off the screen.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-#endif
-    const ui::Platform platform(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }
