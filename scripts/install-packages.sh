@@ -6,6 +6,8 @@ set -eu
 packages="cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
   libxcb1-dev libbenchmark-dev doctest-dev fonts-wine xvfb xdotool x11-utils imagemagick python3
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386"
+# Debian's tools that make the package and check it.
+packages="$packages dpkg-dev file lintian desktop-file-utils appstream"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -34,7 +34,7 @@ if $windows; then
 else
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
     cmake --build build --target QRVN
-    program="./build/QRVN"
+    program="./build/qrvn"
 fi
 
 if [ -z "${DISPLAY:-}" ]; then
