@@ -1,8 +1,9 @@
 #!/bin/sh
 # The Debian package's whole life on this machine: built and checked (scripts/package.sh
 # deb), installed with apt-get as a user installs a downloaded package, the installed qrvn
-# run as a user runs it (run-installed.sh), then purged; afterwards nothing the package
-# put on the machine is left, and nothing that was there before it is gone.
+# found on the PATH and run as a user runs it on the bundled example (the end-to-end
+# scenario example_saved), then purged; afterwards nothing the package put on the machine
+# is left, and nothing that was there before it is gone.
 #
 #   cycle.sh SCREENSHOTS
 # Runs as root, or as a user who may use sudo.
@@ -41,7 +42,7 @@ installed || { echo "FAIL: apt-get ran, but dpkg does not list qrvn as installed
 [ "$(dpkg -S "$(command -v qrvn)" 2>/dev/null)" = "qrvn: /usr/bin/qrvn" ] ||
     { echo "FAIL: the qrvn on the PATH, $(command -v qrvn || echo none), is not the package's" >&2; exit 1; }
 
-sh tests/package/run-installed.sh "$shots"
+sh tests/e2e/e2e.sh example_saved "$(command -v qrvn)" - "$shots"
 
 echo "== apt-get purge qrvn"
 purge || { cat "$work/purge.log"; echo "FAIL: apt-get could not remove qrvn" >&2; exit 1; }
