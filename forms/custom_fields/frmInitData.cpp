@@ -36,6 +36,7 @@ frmInitData::frmInitData()
         u"change this data now to your company/personal information. This information  can be changed at any time "
         u"with the Quorvane \"Options\" feature.");
     Label1.setTabIndex(0);
+    setAccessibleDescription(Label1.Caption());
 
     // The grid draws its own border; one around the picture box would hide its edges.
     Picture1.Move(120, 1080, 4935, 2535);
