@@ -46,8 +46,9 @@ const std::u16string& AccessibleGrid::Text(Cell cell) const { return grid_.TextM
 
 std::vector<AccessibleGrid::Cell> AccessibleGrid::RowHeaders(Cell cell) const
 {
+    // A fixed row's cells head their columns; they have no row headers of their own.
     std::vector<Cell> headers;
-    if (cell.Col >= grid_.FixedCols())
+    if (cell.Col >= grid_.FixedCols() && cell.Row >= grid_.FixedRows())
         for (int col = 0; col < grid_.FixedCols(); ++col)
             headers.push_back({cell.Row, col});
     return headers;

@@ -40,7 +40,8 @@ public:
     int TableColumnOf(Cell cell) const;
 
     // A cell of a fixed row (the corner included) heads its column; one of a fixed column,
-    // below the fixed rows, heads its row.
+    // below the fixed rows, heads its row and is headed by its column's header, as a data
+    // cell is by both.
     Kind KindOf(Cell cell) const;
     const std::u16string& Text(Cell cell) const;
     std::vector<Cell> RowHeaders(Cell cell) const;

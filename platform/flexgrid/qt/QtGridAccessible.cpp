@@ -37,6 +37,12 @@ std::optional<AccessibleGrid> QtGridAccessible::Grid() const
     return AccessibleGrid(*grid);
 }
 
+bool QtGridAccessible::Knows(AccessibleGrid::Cell cell) const
+{
+    const auto grid = Grid();
+    return grid && cells_.contains(grid->ChildOf(cell));
+}
+
 bool QtGridAccessible::isValid() const { return QAccessibleWidget::isValid() && Grid(); }
 
 int QtGridAccessible::childCount() const

@@ -22,6 +22,8 @@ public:
     // The grid as assistive technology reads it; none once the grid has gone.
     std::optional<AccessibleGrid> Grid() const;
     GridView* View() const;
+    // Whether a client has asked for the cell: only such a cell's changes are news to one.
+    bool Knows(AccessibleGrid::Cell cell) const;
 
     bool isValid() const override;
     int childCount() const override;

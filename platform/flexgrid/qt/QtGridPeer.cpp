@@ -195,6 +195,10 @@ void QtGridPeer::CellTextChanged(int row, int col)
     const FlexGrid* grid = View().Grid();
     if (!grid || !QAccessible::isActive())
         return;
+    // A grid filled row by row makes no interface for each cell it fills.
+    const auto* table = dynamic_cast<QtGridAccessible*>(QAccessible::queryAccessibleInterface(&View()));
+    if (!table || !table->Knows({row, col}))
+        return;
     QAccessibleEvent renamed(&View(), QAccessible::NameChanged);
     renamed.setChild(AccessibleGrid(*grid).ChildOf({row, col}));
     QAccessible::updateAccessibility(&renamed);
