@@ -42,9 +42,11 @@ frmInitData::frmInitData()
     Picture1.Move(120, 1080, 4935, 2535);
     Picture1.setBorderStyle(0);
     Picture1.setTabIndex(1);
+    Picture1.setAccessibleName(u"Custom fields");
 
     MSFlexGrid1.Move(0, 0, 4935, 2535);
     MSFlexGrid1.setTabIndex(2);
+    MSFlexGrid1.setAccessibleName(u"Custom fields");
 
     Command1.Move(4080, 3720, 975, 315);
     Command1.setCaption(u"OK");

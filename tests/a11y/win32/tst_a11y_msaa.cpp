@@ -222,28 +222,31 @@ std::string Spoken(const Object& object)
 
 // --- The program, input and events ------------------------------------------------------------
 
-HWND WindowOf(DWORD process, const wchar_t* className, HWND except = nullptr)
+struct WindowSearch {
+    DWORD Process;
+    const wchar_t* Class;
+    HWND Found;
+};
+
+// A callback of the system's: stdcall, as the 32-bit build requires.
+BOOL CALLBACK MatchWindow(HWND window, LPARAM data)
 {
-    struct Search {
-        DWORD Process;
-        const wchar_t* Class;
-        HWND Except;
-        HWND Found;
-    } search{process, className, except, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t name[64] = L"";
-            GetClassNameW(window, name, 64);
-            if (owner == s.Process && window != s.Except && IsWindowVisible(window) && std::wstring(name) == s.Class) {
-                s.Found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    auto& search = *reinterpret_cast<WindowSearch*>(data);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    wchar_t name[64] = L"";
+    GetClassNameW(window, name, 64);
+    if (owner != search.Process || !IsWindowVisible(window) || std::wstring(name) != search.Class)
+        return TRUE;
+    search.Found = window;
+    return FALSE;
+}
+
+// A shown top-level window of that class of the process.
+HWND WindowOf(DWORD process, const wchar_t* className)
+{
+    WindowSearch search{process, className, nullptr};
+    EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&search));
     return search.Found;
 }
 
