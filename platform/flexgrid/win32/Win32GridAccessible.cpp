@@ -1,6 +1,7 @@
 #include "platform/flexgrid/win32/Win32GridAccessible.h"
 
 #include "platform/flexgrid/FlexGrid.h"
+#include "platform/system/Text.h"
 #include "platform/ui/win32/Dpi.h"
 #include "platform/ui/win32/NativeWindow.h"
 
@@ -64,8 +65,19 @@ HRESULT Win32GridAccessible::get_accValue(VARIANT child, BSTR* value)
 
 HRESULT Win32GridAccessible::get_accDescription(VARIANT child, BSTR* description)
 {
-    if (IsSelf(child))
-        return WindowAccessible::get_accDescription(child, description);
+    if (IsSelf(child)) {
+        // MSAA has no place for a table's size: the grid tells it where the program gave
+        // the grid no description.
+        const HRESULT given = WindowAccessible::get_accDescription(child, description);
+        if (given != S_FALSE)
+            return given;
+        const AccessibleGrid grid(*Grid());
+        const auto count = [](int n, const char16_t* one, const char16_t* many) {
+            return sys::Number(n) + u" " + (n == 1 ? one : many);
+        };
+        return Text(count(grid.TableRows(), u"row", u"rows") + u", " + count(grid.TableColumns(), u"column", u"columns"),
+                    description);
+    }
     *description = nullptr;
     return CellOf(child) ? S_FALSE : E_INVALIDARG;
 }

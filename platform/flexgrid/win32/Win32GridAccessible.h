@@ -14,6 +14,7 @@ namespace flexgrid::win32 {
 // value its text ("Company Name, Field Data" and "Harbor Light"; a cell without headers is
 // named by its text); the current cell is the selection, and the focus while the grid
 // has it. Cells next to each other are reached by navigating up, down, left and right.
+// Its description, unless the program gave one, is the size of the table proper.
 class Win32GridAccessible : public ui::win32::WindowAccessible {
 public:
     explicit Win32GridAccessible(HWND window) : WindowAccessible(window) {}

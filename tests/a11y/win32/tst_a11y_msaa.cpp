@@ -422,6 +422,7 @@ TEST_CASE("The data window read through MSAA: the grid is a table of cells with 
     std::vector<Object> tables = Find(window, ROLE_SYSTEM_TABLE);
     REQUIRE(tables.size() == 1);
     const Object grid = tables[0];
+    CHECK(grid.Description() == "7 rows, 1 column");
     long cells = 0;
     grid.Accessible->get_accChildCount(&cells);
     CHECK(cells == long(fields.size() + 1) * 2);
