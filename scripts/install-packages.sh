@@ -5,6 +5,7 @@
 set -eu
 packages="cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
   libxcb1-dev libbenchmark-dev doctest-dev fonts-wine xvfb xdotool x11-utils imagemagick python3
+  at-spi2-core dbus python3-pyatspi
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386"
 # Debian's tools that make the package and check it.
 packages="$packages dpkg-dev file lintian desktop-file-utils appstream"

@@ -22,6 +22,10 @@ public:
 
     Control* OwnerControl() const override { return &owner_; }
     void DpiChanged() override;
+    AccessibleFacts Accessible() const override;
+    // Tells assistive technology of a change to the control's client area (an
+    // EVENT_OBJECT_* event): its name, description, or the focus presented again.
+    void TellAssistiveTechnology(DWORD event) const;
 
     void Place(const PixelRect& bounds);
     void Show(bool visible);
@@ -83,6 +87,12 @@ public:
     void Focus() override { TakeFocus(); }
     bool HasFocus() const override { return Focused(); }
     void SetZOrder(bool front) override { Raise(front); }
+    void SetAccessibleName(const std::u16string&) override { TellAssistiveTechnology(EVENT_OBJECT_NAMECHANGE); }
+    void SetAccessibleDescription(const std::u16string&) override
+    {
+        TellAssistiveTechnology(EVENT_OBJECT_DESCRIPTIONCHANGE);
+    }
+    void AnnounceFocus() override { TellAssistiveTechnology(EVENT_OBJECT_FOCUS); }
 };
 
 }  // namespace ui::win32
