@@ -96,34 +96,45 @@ bool HasGlyph(HFONT font, char16_t c) { return HasGlyphs(font, std::u16string_vi
 BYTE CharsetOf(char16_t c)
 {
     static const UINT pages[] = {GetACP(), 1250, 1251, 1253, 1254, 1255, 1256, 1257, 1258, 874, 932, 936, 949, 950};
+    static std::map<char16_t, BYTE> charsets;
+    if (const auto found = charsets.find(c); found != charsets.end())
+        return found->second;
     for (const UINT page : pages) {
         CHARSETINFO charset{};
         if (InCodePage(page, c) &&
             TranslateCharsetInfo(reinterpret_cast<DWORD*>(UINT_PTR(page)), &charset, TCI_SRCCODEPAGE))
-            return BYTE(charset.ciCharset);
+            return charsets[c] = BYTE(charset.ciCharset);
     }
-    return DEFAULT_CHARSET;
+    return charsets[c] = DEFAULT_CHARSET;
 }
 
 struct ListedFace {
     std::u16string Name;
     bool SansSerif = false;
+    // Bitmap faces are of a few sizes and one code page: they draw no other font's
+    // characters.
+    bool Scalable = false;
 };
+
+bool Lists(const std::vector<ListedFace>& faces, const std::u16string& name)
+{
+    return std::any_of(faces.begin(), faces.end(), [&](const ListedFace& face) { return face.Name == name; });
+}
 
 int CALLBACK NoteFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM faces)
 {
-    // Bitmap faces are of one size and one code page; '@' names a face for vertical text.
-    if ((type & RASTER_FONTTYPE) || font->lfFaceName[0] == L'@')
+    // '@' names a face for vertical text.
+    if (font->lfFaceName[0] == L'@')
         return 1;
     auto& list = *reinterpret_cast<std::vector<ListedFace>*>(faces);
     const std::u16string name = FromWide(font->lfFaceName);
-    if (std::none_of(list.begin(), list.end(), [&](const ListedFace& face) { return face.Name == name; }))
-        list.push_back({name, (font->lfPitchAndFamily & 0xF0) == FF_SWISS});
+    if (!Lists(list, name))
+        list.push_back({name, (font->lfPitchAndFamily & 0xF0) == FF_SWISS, !(type & RASTER_FONTTYPE)});
     return 1;
 }
 
-// The scalable faces of the system that have the character set (DEFAULT_CHARSET: all of
-// them), sans-serif ones first, as the program's own faces are.
+// The faces of the system that have the character set (DEFAULT_CHARSET: all of them),
+// sans-serif ones first, as the program's own faces are.
 const std::vector<ListedFace>& FacesOf(BYTE charset)
 {
     static std::map<BYTE, std::vector<ListedFace>> faces;
@@ -163,23 +174,47 @@ bool FaceHas(const std::u16string& face, const Font& font, UINT dpi, char16_t c)
     return has;
 }
 
-// The font that draws a character the font lacks: the scalable one where that has it,
-// else the first face listed for the character's character set, then of all faces, that
-// has it; nullptr when none has.
+// The face a font of the process's own (one kept for its life) was made in.
+const std::u16string& FaceOf(HFONT font)
+{
+    static std::map<HFONT, std::u16string> faces;
+    if (const auto found = faces.find(font); found != faces.end())
+        return found->second;
+    const Selected selected(GlyphDc(), font);
+    wchar_t name[LF_FACESIZE] = {};
+    GetTextFaceW(GlyphDc(), LF_FACESIZE, name);
+    return faces[font] = FromWide(name);
+}
+
+// Whether the face of the font is made for the character's script: it has the character
+// set of the code page that holds the character. A face may have a stray letter of
+// another script (Tahoma has Greek's pi and no other Greek letter): a word of that
+// script would then be drawn in two looks.
+bool MadeFor(HFONT font, char16_t c)
+{
+    const BYTE charset = c < 0x80 ? BYTE(DEFAULT_CHARSET) : CharsetOf(c);
+    return charset == DEFAULT_CHARSET || Lists(FacesOf(charset), FaceOf(font));
+}
+
+// The font that draws a character the font lacks: the scalable one where that has it and
+// is made for the character's script (a face with a stray letter of another script would
+// draw a word of it in two looks), else the first face listed for the character's
+// character set, then of all faces, that has it; nullptr when none has.
 HFONT FallbackFor(const Font& font, UINT dpi, char16_t c)
 {
     static std::map<std::tuple<std::u16string, double, bool, bool, UINT, char16_t>, HFONT> chosen;
     const auto key = std::tuple{font.Name, font.Size, font.Bold, font.Italic, dpi, c};
     if (const auto found = chosen.find(key); found != chosen.end())
         return found->second;
+    const HFONT scalable = ScalableFontFor(font, dpi);
     HFONT fallback = nullptr;
-    if (const HFONT scalable = ScalableFontFor(font, dpi); HasGlyph(scalable, c))
+    if (HasGlyph(scalable, c) && MadeFor(scalable, c))
         fallback = scalable;
-    for (const BYTE charset : {CharsetOf(c), BYTE(DEFAULT_CHARSET)}) {
-        for (const ListedFace& face : FacesOf(charset)) {
+    for (const BYTE listed : {CharsetOf(c), BYTE(DEFAULT_CHARSET)}) {
+        for (const ListedFace& face : FacesOf(listed)) {
             if (fallback)
                 break;
-            if (face.Name != font.Name && FaceHas(face.Name, font, dpi, c))
+            if (face.Scalable && face.Name != font.Name && FaceHas(face.Name, font, dpi, c))
                 fallback = FontInFace(face.Name, font, dpi);
         }
     }
@@ -196,7 +231,7 @@ std::vector<TextRun> TextRuns(const Font& font, UINT dpi, std::u16string_view te
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = PairAt(text, i) ? 2 : 1;
         HFONT drawing = own;
-        if (!has[i]) {
+        if (!has[i] || (length == 1 && !MadeFor(own, text[i]))) {
             const HFONT fallback = length == 2 ? ScalableFontFor(font, dpi) : FallbackFor(font, dpi, text[i]);
             if (fallback)
                 drawing = fallback;

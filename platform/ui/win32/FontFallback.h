@@ -21,10 +21,10 @@ struct TextRun {
     HFONT Font = nullptr;
 };
 
-// The line in runs: characters the font at that DPI has glyphs for in the font itself
-// (one run for the whole of a line it has them all for), every other one in the first
-// face that has its glyph, sized so that its line is no taller than the font's. A
-// character no face has stays in the font.
+// The line in runs: characters the font at that DPI has glyphs for, and is made for, in
+// the font itself (one run for the whole of a line it has them all for), every other one
+// in the first face that has its glyph, sized so that its line is no taller than the
+// font's. A character no face has stays in the font.
 std::vector<TextRun> TextRuns(const Font& font, UINT dpi, std::u16string_view text);
 
 // One font for the whole text, for a control that draws its text in one font: the font
