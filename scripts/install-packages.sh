@@ -6,7 +6,7 @@
 # text has glyphs on both builds.
 set -eu
 packages="cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
-  libxcb1-dev libbenchmark-dev doctest-dev fonts-wine fonts-dejavu-core fonts-vlgothic xvfb xdotool x11-utils imagemagick python3
+  libxcb1-dev libbenchmark-dev doctest-dev fontconfig fonts-wine fonts-dejavu-core fonts-vlgothic xvfb xdotool x11-utils imagemagick python3
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386"
 missing=""
 for p in $packages; do
