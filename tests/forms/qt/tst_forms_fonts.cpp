@@ -26,6 +26,16 @@ QLabel* LabelShowing(const QString& start)
 // are no taller than the label.
 bool ShowsAllOf(const QLabel& label) { return label.heightForWidth(label.width()) <= label.height(); }
 
+// The shown label whose text starts so: drawn in the face where fontconfig has it, in
+// another where not, and whole either way.
+void CheckLabel(const QString& start, const QString& face)
+{
+    const QLabel* label = LabelShowing(start);
+    REQUIRE(label);
+    CHECK((QFontInfo(label->font()).family() == face) == FacesInstalled());
+    CHECK(ShowsAllOf(*label));
+}
+
 }  // namespace
 
 TEST_CASE("The windows' labels are drawn in the faces fontconfig has, or in faces standing in that cut off none of their text")
@@ -36,10 +46,7 @@ TEST_CASE("The windows' labels are drawn in the faces fontconfig has, or in face
         data_window::Fixture fixture(std::nullopt);
         frmInitData window;
         REQUIRE(data_window::Open(window));
-        const QLabel* instructions = LabelShowing(QStringLiteral("The following information"));
-        REQUIRE(instructions);
-        CHECK((QFontInfo(instructions->font()).family() == QStringLiteral("MS Sans Serif")) == installed);
-        CHECK(ShowsAllOf(*instructions));
+        CheckLabel(QStringLiteral("The following information"), QStringLiteral("MS Sans Serif"));
         drive::CloseByTitleBar(window);
     }
     {
@@ -47,10 +54,7 @@ TEST_CASE("The windows' labels are drawn in the faces fontconfig has, or in face
         RecordingServices services;
         frmStartOpt window;
         REQUIRE(drive::ShowAndActivate(window));
-        const QLabel* instruction = LabelShowing(QStringLiteral("Start Quorvane"));
-        REQUIRE(instruction);
-        CHECK((QFontInfo(instruction->font()).family() == QStringLiteral("Tahoma")) == installed);
-        CHECK(ShowsAllOf(*instruction));
+        CheckLabel(QStringLiteral("Start Quorvane"), QStringLiteral("Tahoma"));
         drive::CloseByTitleBar(window);
     }
 }
