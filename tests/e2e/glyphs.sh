@@ -40,7 +40,9 @@ scenario_non_latin_glyphs() {
         expect_glyphs 3 "$greek" "the grid"
         expect_glyphs 4 "$japanese" "the grid"
         save_window "$shots/non-latin-${dpi}dpi.png"
-        # The edit box over each row, its text no longer selected (white on the selection's colour).
+        # The edit box over each row, its text no longer selected (white on the selection's
+        # colour); opened over row 1 first, as the first opening in a window is tested elsewhere.
+        click_row 1
         for row in 2 3 4; do
             click_row $row
             keys End
