@@ -96,7 +96,8 @@ HFONT ScalableFontFor(const Font& font, UINT dpi)
     const auto found = fonts.find(key);
     if (found != fonts.end())
         return found->second;
-    return fonts[key] = Create(ScalableFace(font.Name), font, dpi);
+    const Face face = ScalableFace(font.Name);
+    return fonts[key] = face.Name == font.Name ? FontFor(font, dpi) : Create(face, font, dpi);
 }
 
 int FontHeight(HFONT font, HDC dc)
