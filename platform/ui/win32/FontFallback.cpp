@@ -226,8 +226,15 @@ HFONT FallbackFor(const Font& font, UINT dpi, char16_t c)
 std::vector<TextRun> TextRuns(const Font& font, UINT dpi, std::u16string_view text)
 {
     const HFONT own = FontFor(font, dpi);
-    const std::vector<bool> has = HasGlyphs(own, text);
     std::vector<TextRun> runs;
+    // Every face the program draws in has the ASCII characters: most lines are drawn as
+    // they are, without a look into the font.
+    if (std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) {
+        if (!text.empty())
+            runs.push_back({0, text.size(), own});
+        return runs;
+    }
+    const std::vector<bool> has = HasGlyphs(own, text);
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = PairAt(text, i) ? 2 : 1;
         HFONT drawing = own;
@@ -247,8 +254,12 @@ std::vector<TextRun> TextRuns(const Font& font, UINT dpi, std::u16string_view te
 
 HFONT FontCovering(const Font& font, UINT dpi, std::u16string_view text)
 {
-    std::vector<HFONT> candidates{FontFor(font, dpi), ScalableFontFor(font, dpi)};
-    for (const TextRun& run : TextRuns(font, dpi, text))
+    const HFONT own = FontFor(font, dpi);
+    const std::vector<TextRun> runs = TextRuns(font, dpi, text);
+    if (runs.empty() || (runs.size() == 1 && runs.front().Font == own))
+        return own;
+    std::vector<HFONT> candidates{own, ScalableFontFor(font, dpi)};
+    for (const TextRun& run : runs)
         if (std::find(candidates.begin(), candidates.end(), run.Font) == candidates.end())
             candidates.push_back(run.Font);
     HFONT best = candidates.front();
