@@ -19,6 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/qrvn-e2e.XXXXXX")
 . "$here/lib.sh"
 . "$here/grid.sh"
+. "$here/glyphs.sh"
 trap cleanup EXIT
 trap 'exit 1' HUP INT TERM
 mkdir -p "$shots"

@@ -50,6 +50,7 @@ protected:
     Win32Container& Container() const { return container_; }
     // After the window took a font (set by the control, or again for another DPI).
     virtual void FontApplied() {}
+    const Font& ControlFont() const { return font_; }
     // Whether the window reports mouse buttons to the control as MouseDown, MouseUp and
     // DblClick (the grid reports its cell area's itself).
     void ReportMouse(bool report) { reportsMouse_ = report; }
