@@ -6,7 +6,8 @@
 # Linux and other Unix systems, where a distribution expects them: the program as `qrvn`
 # (commands and packages are lower case there) on the PATH, its desktop entry, its icon in
 # the hicolor theme at each size the program draws it from 16 to 256 pixels, its AppStream
-# metainfo, its manual page qrvn(1), and its copyright and changelog.
+# metainfo, its manual page qrvn(1), its copyright and changelog, and the fontconfig file
+# by which the system finds the classic faces the windows are drawn in.
 
 if(WIN32)
     install(TARGETS QRVN RUNTIME DESTINATION .)
@@ -25,9 +26,19 @@ endif()
 
 include(GNUInstallDirs)
 set(QRVN_INSTALLED "${CMAKE_BINARY_DIR}/installed")
+file(MAKE_DIRECTORY "${QRVN_INSTALLED}")
 
 install(TARGETS QRVN RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 install(FILES resources/qrvn.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+
+# The look-alikes of MS Sans Serif and Tahoma that Wine's font package holds but does not
+# register with fontconfig: the file where font packages keep theirs, and enabled by its
+# link in the system's fontconfig folder (absolute, as it crosses from /etc to /usr).
+set(QRVN_FONTCONFIG_FILE 61-qrvn-wine-faces.conf)
+install(FILES "resources/fontconfig/${QRVN_FONTCONFIG_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/fontconfig/conf.avail")
+file(CREATE_LINK "${CMAKE_INSTALL_FULL_DATADIR}/fontconfig/conf.avail/${QRVN_FONTCONFIG_FILE}"
+     "${QRVN_INSTALLED}/${QRVN_FONTCONFIG_FILE}" SYMBOLIC)
+install(FILES "${QRVN_INSTALLED}/${QRVN_FONTCONFIG_FILE}" DESTINATION "${CMAKE_INSTALL_FULL_SYSCONFDIR}/fonts/conf.d")
 
 # The 16 and 32 pixel icons are the classic ones the windows show; the others are drawn
 # for the theme.

@@ -26,10 +26,13 @@ else()
     set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
     set(CPACK_DEBIAN_PACKAGE_SECTION misc)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-    # The one dependency no tool can see: the faces the windows are drawn with (MS Sans
-    # Serif and Tahoma), which the program finds through fontconfig and which Debian
-    # ships in Wine's font package. dpkg-shlibdeps adds the libraries to it.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
+    # What no tool can see: the faces the windows are drawn with. Wine's font package holds
+    # the look-alikes of MS Sans Serif and Tahoma, which the package's fontconfig file
+    # makes the system find; DejaVu stands in where they cannot draw and draws Greek and
+    # the other scripts they lack; VL Gothic draws Japanese. dpkg-shlibdeps adds the
+    # libraries.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, fonts-dejavu-core")
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-vlgothic)
 endif()
 
 include(CPack)

@@ -42,6 +42,12 @@ installed || { echo "FAIL: apt-get ran, but dpkg does not list qrvn as installed
 [ "$(dpkg -S "$(command -v qrvn)" 2>/dev/null)" = "qrvn: /usr/bin/qrvn" ] ||
     { echo "FAIL: the qrvn on the PATH, $(command -v qrvn || echo none), is not the package's" >&2; exit 1; }
 
+# The classic faces found through the package's fontconfig file, where Wine's font package
+# put them.
+face=$(fc-match -f '%{file}' 'MS Sans Serif')
+[ "$face" = /usr/share/wine/fonts/ms_sans_serif.ttf ] ||
+    { echo "FAIL: with qrvn installed, fontconfig gives $face for MS Sans Serif" >&2; exit 1; }
+
 sh tests/e2e/e2e.sh example_saved "$(command -v qrvn)" - "$shots"
 
 echo "== apt-get purge qrvn"
