@@ -22,5 +22,11 @@ trap end_wine_session EXIT
 export DISPLAY=":$n"
 i=0; until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
 
+# The first Wine program of a server boots the prefix (making it when it is new) by running
+# `wineboot --init`, which starts the service manager, and waits for it. So the first
+# program here is plain wineboot, which starts nothing more: a second `--init` would start
+# a second service manager beside the first, and a service started by one would report to
+# the other, so every start would wait for its time-out (the RpcSs start of each Wine
+# desktop: 10 s or more for every test program that shows a window).
 wineserver -p
-wine wineboot --init </dev/null >/dev/null 2>&1
+wine wineboot </dev/null >/dev/null 2>&1
