@@ -13,12 +13,15 @@ export QRVN_WINEPREFIX WINEPREFIX="$QRVN_WINEPREFIX" WINEDEBUG=-all WINEDLLOVERR
 
 n=90; while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
 Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+# The server writes the registry into the prefix as it ends: it is removed after that.
 end_wine_session() {
     wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
     kill $xvfb 2>/dev/null || true
     if $own_prefix; then rm -rf "$QRVN_WINEPREFIX"; fi
 }
 trap end_wine_session EXIT
+trap 'exit 1' HUP INT TERM
 export DISPLAY=":$n"
 i=0; until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
 
