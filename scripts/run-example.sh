@@ -53,10 +53,7 @@ else
 fi
 
 if [ -z "${DISPLAY:-}" ]; then
-    n=90; while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-    export DISPLAY=":$n"
-    i=0; until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
+    . scripts/private-display.sh
     screenshot=true
 else
     screenshot=false
