@@ -38,17 +38,15 @@ struct EditingFixture {
 
 TEST_SUITE("editable grid: editing") {
 
-TEST_CASE("a click or double click opens the box over the cell with its text selected")
+TEST_CASE("a click opens the box over the cell with its text selected")
 {
     struct Case {
         const char* name;
-        bool doubleClick;
         std::u16string cellText;
     };
     const Case cases[] = {
-        {"click", false, u"some text"},
-        {"double click", true, u"some text"},
-        {"click on an empty cell", false, u""},
+        {"a cell with text", u"some text"},
+        {"an empty cell", u""},
     };
     for (const Case& c : cases) {
         INFO(std::string(c.name));
@@ -56,10 +54,7 @@ TEST_CASE("a click or double click opens the box over the cell with its text sel
         f.form.MSFlexGrid1.setTextMatrix(3, 2, c.cellText);
         REQUIRE(f.form.ShowAndActivate());
 
-        if (c.doubleClick)
-            f.form.DoubleClickCell(3, 2);
-        else
-            f.form.ClickCell(3, 2);
+        f.form.ClickCell(3, 2);
         CHECK(f.OpenWith(c.cellText));
         CHECK(f.box().SelStart() == 0);
         CHECK(f.box().SelLength() == int(c.cellText.size()));
@@ -72,6 +67,39 @@ TEST_CASE("a click or double click opens the box over the cell with its text sel
         CHECK(drive::WaitFor([&] { return !f.box().Visible(); }));
         CHECK(f.writes.Writes() == Texts{c.cellText});
     }
+}
+
+TEST_CASE("a double click: the first click opens the box, the second press puts the caret where it lands")
+{
+    // The second press lands on the box the first click opened over the cell: a plain
+    // press there, as a press on the open box is, and no double click selecting a word.
+    const std::u16string text = u"Harbor Light";
+    int caret = 0;
+    {
+        // Where a press on the open box puts the caret, at the same point.
+        EditingFixture reference;
+        reference.form.MSFlexGrid1.setTextMatrix(3, 2, text);
+        REQUIRE(reference.form.ShowAndActivate());
+        reference.form.ClickCell(3, 2);
+        REQUIRE(reference.OpenWith(text));
+        reference.form.ClickCell(3, 2);
+        caret = reference.box().SelStart();
+        REQUIRE(reference.box().SelLength() == 0);
+        REQUIRE(caret > 0);  // the middle of the cell is inside the text
+    }
+    EditingFixture pressed;
+    pressed.form.MSFlexGrid1.setTextMatrix(3, 2, text);
+    REQUIRE(pressed.form.ShowAndActivate());
+
+    pressed.form.DoubleClickCell(3, 2);
+
+    REQUIRE(pressed.OpenWith(text));
+    CHECK(pressed.box().SelStart() == caret);
+    CHECK(pressed.box().SelLength() == 0);
+    drive::Type(u"Z");
+    pressed.form.Command1.SetFocus();
+    CHECK(drive::WaitFor([&] { return !pressed.box().Visible(); }));
+    CHECK(pressed.form.MSFlexGrid1.TextMatrix(3, 2) == text.substr(0, std::size_t(caret)) + u"Z" + text.substr(std::size_t(caret)));
 }
 
 TEST_CASE("keys typed on the grid open the box")

@@ -5,6 +5,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/system/Text.h"
+#include "platform/ui/qt/QtApplication.h"
 #include "platform/ui/qt/QtFonts.h"
 #include "platform/ui/qt/QtText.h"
 
@@ -17,7 +18,7 @@
 namespace ui {
 
 namespace {
-std::unique_ptr<QApplication> application;
+std::unique_ptr<qt::Application> application;
 
 // The argument text as the classic runtime gives it: everything after the program's
 // name, the arguments joined by single spaces.
@@ -66,7 +67,7 @@ sys::Services RealServices(int argc, char** argv)
 
 Platform::Platform(int& argc, char** argv)
 {
-    application = std::make_unique<QApplication>(argc, argv);
+    application = std::make_unique<qt::Application>(argc, argv);
     qt::RegisterPlatformFonts();
     sys::App() = RealServices(argc, argv);
 }
