@@ -62,13 +62,13 @@ bool Form::Load()
 {
     if (loaded_)
         return true;
-    // A run-time error in Form_Load is reported, and the form stays unloaded: it never shows.
+    // An error in Form_Load is reported, and the form stays unloaded: it never shows.
     loaded_ = true;
     try {
         Form_Load();
-    } catch (const sys::RuntimeError& error) {
+    } catch (...) {
         loaded_ = false;
-        sys::App().ReportError(error);
+        sys::ReportCurrentException();
     }
     return loaded_;
 }

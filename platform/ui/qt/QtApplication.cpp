@@ -1,5 +1,7 @@
 #include "platform/ui/qt/QtApplication.h"
 
+#include "platform/system/Application.h"
+
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -8,6 +10,16 @@ namespace ui::qt {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return Dispatch(receiver, event);
+    } catch (...) {
+        sys::ReportCurrentException();
+        return true;
+    }
+}
+
+bool Application::Dispatch(QObject* receiver, QEvent* event)
 {
     // Qt hands a widget each mouse event on its own, after the window got it first.
     if (!receiver->isWidgetType())
@@ -24,7 +36,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
         auto* widget = static_cast<QWidget*>(receiver);
         if (widget->focusPolicy() & Qt::ClickFocus)
             widget->setFocus(Qt::MouseFocusReason);
-        const bool handled = notify(receiver, &press);
+        const bool handled = Dispatch(receiver, &press);
         event->setAccepted(press.isAccepted());
         return handled;
     }
