@@ -112,7 +112,7 @@ TEST_CASE("keys typed on the grid open the box")
     const Case cases[] = {
         {"a letter", [] { drive::Key('A'); }, u"a"},
         {"code 33", [] { drive::Type(u"!"); }, u"!"},
-        {"code 127", [] { drive::Key(ui::vbKeyBack, ui::vbCtrlMask); }, u"\x7f"},
+        {"Ctrl+Backspace, 127", [] { drive::Key(ui::vbKeyBack, ui::vbCtrlMask); }, u""},
         {"space, 32", [] { drive::Key(ui::vbKeySpace); }, u""},
         {"Backspace, 8", [] { drive::Key(ui::vbKeyBack); }, u""},
         {"Enter, 13", [] { drive::Key(ui::vbKeyReturn); }, u""},

@@ -19,6 +19,9 @@ bool IsFormKey(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || c 
 
 bool IsControlCharacter(char16_t c) { return c < 0x20 || c == 0x7F; }
 
+// What Ctrl+Backspace types.
+constexpr char16_t CtrlBackspace = 0x7F;
+
 std::u16string ClipboardText(HWND owner)
 {
     std::u16string text;
@@ -159,6 +162,13 @@ LRESULT Win32TextBoxPeer::CharactersArrived(const std::u16string& units, LPARAM 
             break;
         if (IsFormKey(c))
             continue;
+        if (c == CtrlBackspace) {
+            // The control would put the character itself into the text.
+            insertText();
+            if (self)
+                DeleteWordBeforeCaret();
+            continue;
+        }
         if (IsControlCharacter(c)) {
             insertText();
             if (self)
@@ -178,6 +188,15 @@ void Win32TextBoxPeer::InsertAsUser(const std::u16string& text)
     if (in.Refused)
         sys::App().Beep();
     SendMessageW(Window(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(in.Text)));
+}
+
+void Win32TextBoxPeer::DeleteWordBeforeCaret()
+{
+    const TextBox::Span word = TextBox::WordBeforeCaret(Text(), SelectionStart(), SelectionLength());
+    if (word.Length == 0)
+        return;
+    SendMessageW(Window(), EM_SETSEL, WPARAM(word.Start), LPARAM(word.Start + word.Length));
+    SendMessageW(Window(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
 }
 
 }  // namespace ui::win32
