@@ -34,6 +34,37 @@ struct EditingFixture {
     bool OpenWith(const std::u16string& text) { return box().Visible() && box().HasFocus() && box().Text() == text; }
 };
 
+// Whether two pictures differ at most in two neighbouring columns: where a caret stands,
+// which blinks.
+bool SameBesidesCaret(const drive::Picture& a, const drive::Picture& b)
+{
+    if (a.Width != b.Width || a.Height != b.Height)
+        return false;
+    int first = -1;
+    for (int x = 0; x < a.Width; ++x)
+        for (int y = 0; y < a.Height; ++y)
+            if (a.At(x, y) != b.At(x, y)) {
+                if (first < 0)
+                    first = x;
+                if (x > first + 1)
+                    return false;
+            }
+    return true;
+}
+
+// How many columns of the picture show anything but the colour.
+int ColumnsShowing(const drive::Picture& picture, ui::Rgb background)
+{
+    int columns = 0;
+    for (int x = 0; x < picture.Width; ++x)
+        for (int y = 0; y < picture.Height; ++y)
+            if (picture.At(x, y) != background) {
+                ++columns;
+                break;
+            }
+    return columns;
+}
+
 }  // namespace
 
 TEST_SUITE("editable grid: editing") {
@@ -100,6 +131,43 @@ TEST_CASE("a double click: the first click opens the box, the second press puts 
     pressed.form.Command1.SetFocus();
     CHECK(drive::WaitFor([&] { return !pressed.box().Visible(); }));
     CHECK(pressed.form.MSFlexGrid1.TextMatrix(3, 2) == text.substr(0, std::size_t(caret)) + u"Z" + text.substr(std::size_t(caret)));
+}
+
+TEST_CASE("the box opened for the first time in a window shows its text from the start")
+{
+    // The box is made before it has a size; its first opening sets its text while it has
+    // none, then places it over the cell. It must show what a later opening shows.
+    struct Case {
+        const char* name;
+        std::function<void(EditingFixture&)> open;  // with the box closed, the grid focused
+        std::u16string shown;
+    };
+    const Case cases[] = {
+        {"a click", [](EditingFixture& f) { f.form.ClickCell(3, 2); }, GridHostForm::CellText(3, 2)},
+        {"Enter on the grid", [](EditingFixture&) { drive::Key(ui::vbKeyReturn); }, GridHostForm::CellText(3, 2)},
+        {"a character typed on the grid, then two more", [](EditingFixture&) { drive::Type(u"Xyz"); }, u"Xyz"},
+    };
+    for (const Case& c : cases) {
+        INFO(std::string(c.name));
+        EditingFixture f;
+        REQUIRE(f.form.ShowAndActivate());
+        f.form.MSFlexGrid1.setRow(3);
+        f.form.MSFlexGrid1.setCol(2);
+        REQUIRE(f.form.FocusGrid());
+
+        c.open(f);
+        REQUIRE(f.OpenWith(c.shown));
+        const drive::Picture first = drive::Capture(f.box());
+        drive::Key(ui::vbKeyEscape);
+        REQUIRE(drive::WaitFor([&] { return f.form.MSFlexGrid1.HasFocus(); }));
+        c.open(f);
+        REQUIRE(f.OpenWith(c.shown));
+        const drive::Picture later = drive::Capture(f.box());
+
+        CHECK(SameBesidesCaret(first, later));
+        // The text shows, not a caret alone.
+        CHECK(ColumnsShowing(first, ui::Resolve(ui::vbWindowBackground)) > 10);
+    }
 }
 
 TEST_CASE("keys typed on the grid open the box")

@@ -134,6 +134,11 @@ bool Win32TextBoxPeer::Notified(UINT message, WPARAM wParam, LPARAM, LRESULT& re
 
 LRESULT Win32TextBoxPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_SIZE) {
+        const LRESULT result = ControlPeerOf::HandleMessage(message, wParam, lParam);
+        ShowTextFromStart();
+        return result;
+    }
     if (message == WM_PASTE) {
         if (!(GetWindowLongPtrW(Window(), GWL_STYLE) & ES_READONLY)) {
             const std::u16string pasted = ClipboardText(Window());
@@ -197,6 +202,16 @@ void Win32TextBoxPeer::DeleteWordBeforeCaret()
         return;
     SendMessageW(Window(), EM_SETSEL, WPARAM(word.Start), LPARAM(word.Start + word.Length));
     SendMessageW(Window(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+}
+
+void Win32TextBoxPeer::ShowTextFromStart()
+{
+    DWORD start = 0, end = 0;
+    SendMessageW(Window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(Window(), EM_SETSEL, 0, 0);
+    SendMessageW(Window(), EM_SCROLLCARET, 0, 0);
+    SendMessageW(Window(), EM_SETSEL, start, end);
+    SendMessageW(Window(), EM_SCROLLCARET, 0, 0);
 }
 
 }  // namespace ui::win32

@@ -39,6 +39,11 @@ private:
     void InsertAsUser(const std::u16string& text);
     // Ctrl+Backspace: the selection or the word before the caret goes (TextBox::WordBeforeCaret).
     void DeleteWordBeforeCaret();
+    // After a change of size: the text shown from its start again, as far as the caret
+    // lets it. The control keeps the part of the text it showed, which for a box whose
+    // text and caret were set while it had no width (the edit box over a cell, the first
+    // time it opens) is nothing at all.
+    void ShowTextFromStart();
 
     TextBox& box_;
     int limit_ = 0;
