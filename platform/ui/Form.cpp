@@ -88,8 +88,11 @@ void Form::ShowModal()
     if (!loaded_)
         return;
     modal_ = true;
+    // A handler may destroy the form inside its loop: then nothing of it is left to touch.
+    const WeakRef<Form> self(this);
     peer_->RunModalLoop();
-    modal_ = false;
+    if (self)
+        modal_ = false;
 }
 
 void Form::Unload()

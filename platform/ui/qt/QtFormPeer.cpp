@@ -42,8 +42,10 @@ QtFormPeer::QtFormPeer(Form& owner)
 
 QtFormPeer::~QtFormPeer()
 {
-    if (modalLoop_)
-        modalLoop_->quit();
+    if (modalLoop_) {
+        modalLoop_->peerGone = true;
+        modalLoop_->events.quit();
+    }
 }
 
 void QtFormPeer::SetCaption(const std::u16string& caption)
@@ -87,16 +89,18 @@ void QtFormPeer::Hide() { window_->hide(); }
 
 void QtFormPeer::RunModalLoop()
 {
-    QEventLoop loop;
+    ModalLoop loop;
     modalLoop_ = &loop;
-    loop.exec();
-    modalLoop_ = nullptr;
+    loop.events.exec();
+    // The form, and this peer with it, may have gone inside the loop.
+    if (!loop.peerGone)
+        modalLoop_ = nullptr;
 }
 
 void QtFormPeer::EndModalLoop()
 {
     if (modalLoop_)
-        modalLoop_->quit();
+        modalLoop_->events.quit();
 }
 
 std::uint32_t QtFormPeer::Handle() const

@@ -54,9 +54,15 @@ private:
     // it makes the native window.
     void ApplyWindowSystemState();
 
+    // The loop ShowModal runs, on its stack; told when this peer goes while it runs.
+    struct ModalLoop {
+        QEventLoop events;
+        bool peerGone = false;
+    };
+
     std::unique_ptr<FormWindow> window_;
     std::u16string caption_;
-    QEventLoop* modalLoop_ = nullptr;
+    ModalLoop* modalLoop_ = nullptr;
 };
 
 }  // namespace ui::qt

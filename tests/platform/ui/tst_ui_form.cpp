@@ -186,6 +186,43 @@ TEST_CASE("Unload in Form_Load shows nothing")
     CHECK(form.Log == Names{u"Form_Load", u"Form_Unload"});
 }
 
+TEST_CASE("A form destroyed inside its own modal loop ends it, and nothing of the form is touched after")
+{
+    // ShowModal returns into a call on an object that is gone: it must write nothing of it.
+    struct Case {
+        const char* how;
+        std::function<void(std::unique_ptr<TestForm>&)> destroy;  // from inside the loop
+    };
+    const std::vector<Case> cases = {
+        {"by a call the loop runs", [](std::unique_ptr<TestForm>& form) { form.reset(); }},
+        {"by its OK button's Click handler",
+         [](std::unique_ptr<TestForm>& form) {
+             form->cmdOK.Click.Connect([&form] { form.reset(); });
+             const ui::PixelRect r = drive::NativeBounds(form->cmdOK);
+             drive::Click(form->cmdOK, r.Width / 2, r.Height / 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        INFO(std::string(c.how));
+        RecordingServices services;
+        auto form = std::make_unique<TestForm>();
+        TestForm* const shown = form.get();
+        const auto running = std::make_shared<bool>(true);
+        drive::Post([&form, &c, running] {
+            if (!*running || !form)
+                return;
+            CHECK(drive::WaitFor([&form] { return drive::NativeVisible(*form); }));
+            c.destroy(form);
+        });
+
+        shown->ShowModal();
+        *running = false;
+
+        CHECK_FALSE(form);
+        CHECK(services.reportedNumbers.empty());
+    }
+}
+
 TEST_CASE("An error escaping an event handler is reported as a run-time error, whatever it is")
 {
     struct Event {
