@@ -44,13 +44,13 @@ private:
         bool formGone = false;
     };
 
-    // Sizes the window for the client size at that DPI, and moves it to `at` if given.
-    void ApplySize(UINT dpi, const POINT* at = nullptr);
+    // The window's size for the form's client size at that DPI.
+    SIZE WindowSizeAt(UINT dpi) const;
     void ApplyIcon();
     // On activation: the focus goes back to the control that had it, or to the first
     // control in tab order, without any focus event (none is raised for an activation).
     void RestoreFocus();
-    void DpiChangedTo(UINT dpi, const RECT& suggested);
+    void DpiChangedTo(const RECT& suggested);
 
     Form& owner_;
     PixelSize client_;
