@@ -89,12 +89,12 @@ void QtFormPeer::Hide() { window_->hide(); }
 
 void QtFormPeer::RunModalLoop()
 {
-    ModalLoop loop;
-    modalLoop_ = &loop;
-    loop.events.exec();
-    // The form, and this peer with it, may have gone inside the loop.
-    if (!loop.peerGone)
-        modalLoop_ = nullptr;
+    // Shared with the peer, which may go inside the loop: the loop's state stays.
+    const auto loop = std::make_shared<ModalLoop>();
+    modalLoop_ = loop;
+    loop->events.exec();
+    if (!loop->peerGone)
+        modalLoop_.reset();
 }
 
 void QtFormPeer::EndModalLoop()

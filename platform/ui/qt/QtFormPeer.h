@@ -54,7 +54,7 @@ private:
     // it makes the native window.
     void ApplyWindowSystemState();
 
-    // The loop ShowModal runs, on its stack; told when this peer goes while it runs.
+    // The loop ShowModal runs; told when this peer goes while it runs.
     struct ModalLoop {
         QEventLoop events;
         bool peerGone = false;
@@ -62,7 +62,7 @@ private:
 
     std::unique_ptr<FormWindow> window_;
     std::u16string caption_;
-    ModalLoop* modalLoop_ = nullptr;
+    std::shared_ptr<ModalLoop> modalLoop_;
 };
 
 }  // namespace ui::qt

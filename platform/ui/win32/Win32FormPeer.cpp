@@ -107,10 +107,11 @@ void Win32FormPeer::Hide() { ShowWindow(Window(), SW_HIDE); }
 
 void Win32FormPeer::RunModalLoop()
 {
-    ModalLoop loop;
-    loop_ = &loop;
+    // Shared with the peer, which may go inside the loop: the loop's state stays.
+    const auto loop = std::make_shared<ModalLoop>();
+    loop_ = loop;
     MSG msg;
-    while (loop.running) {
+    while (loop->running) {
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
             // WM_QUIT belongs to whoever runs the outermost loop.
@@ -121,8 +122,8 @@ void Win32FormPeer::RunModalLoop()
             break;
         Deliver(msg);
     }
-    if (!loop.formGone)
-        loop_ = nullptr;
+    if (!loop->formGone)
+        loop_.reset();
 }
 
 void Win32FormPeer::EndModalLoop()

@@ -4,6 +4,8 @@
 #include "platform/ui/win32/NativeWindow.h"
 #include "platform/ui/win32/Win32Container.h"
 
+#include <memory>
+
 namespace ui {
 class Form;
 }
@@ -58,7 +60,7 @@ private:
     HICON smallIcon_ = nullptr;
     HICON bigIcon_ = nullptr;
     HWND savedFocus_ = nullptr;
-    ModalLoop* loop_ = nullptr;
+    std::shared_ptr<ModalLoop> loop_;
 };
 
 }  // namespace ui::win32
