@@ -32,6 +32,15 @@ struct EditingFixture {
     ui::TextBox& box() { return *form.EditBox(); }
     // The box is open, with the focus, holding the text.
     bool OpenWith(const std::u16string& text) { return box().Visible() && box().HasFocus() && box().Text() == text; }
+    // The form shown, the grid's current cell there, and the grid with the focus.
+    bool ShowOnCell(int row, int col)
+    {
+        if (!form.ShowAndActivate())
+            return false;
+        form.MSFlexGrid1.setRow(row);
+        form.MSFlexGrid1.setCol(col);
+        return form.FocusGrid();
+    }
 };
 
 // Whether two pictures differ at most in two neighbouring columns: where a caret stands,
@@ -150,10 +159,7 @@ TEST_CASE("the box opened for the first time in a window shows its text from the
     for (const Case& c : cases) {
         INFO(std::string(c.name));
         EditingFixture f;
-        REQUIRE(f.form.ShowAndActivate());
-        f.form.MSFlexGrid1.setRow(3);
-        f.form.MSFlexGrid1.setCol(2);
-        REQUIRE(f.form.FocusGrid());
+        REQUIRE(f.ShowOnCell(3, 2));
 
         c.open(f);
         REQUIRE(f.OpenWith(c.shown));
@@ -191,10 +197,7 @@ TEST_CASE("keys typed on the grid open the box")
     for (const Case& c : cases) {
         INFO(std::string(c.name));
         EditingFixture f;
-        REQUIRE(f.form.ShowAndActivate());
-        f.form.MSFlexGrid1.setRow(4);
-        f.form.MSFlexGrid1.setCol(2);
-        REQUIRE(f.form.FocusGrid());
+        REQUIRE(f.ShowOnCell(4, 2));
 
         c.press();
         const std::u16string cellText = GridHostForm::CellText(4, 2);
@@ -219,10 +222,7 @@ TEST_CASE("keys typed on the grid open the box")
 TEST_CASE("a character outside the 16-bit range arrives whole, on the grid and in the box")
 {
     EditingFixture f;
-    REQUIRE(f.form.ShowAndActivate());
-    f.form.MSFlexGrid1.setRow(2);
-    f.form.MSFlexGrid1.setCol(3);
-    REQUIRE(f.form.FocusGrid());
+    REQUIRE(f.ShowOnCell(2, 3));
 
     drive::Type(u"\U0001F600");
     CHECK(f.OpenWith(u"\U0001F600"));
@@ -335,10 +335,7 @@ TEST_CASE("a grid of headers only opens nothing and does not fail")
 TEST_CASE("a fixed current cell still opens, and its edit is dropped")
 {
     EditingFixture f;
-    REQUIRE(f.form.ShowAndActivate());
-    f.form.MSFlexGrid1.setRow(0);  // the host puts the current cell on the header row
-    f.form.MSFlexGrid1.setCol(2);
-    REQUIRE(f.form.FocusGrid());
+    REQUIRE(f.ShowOnCell(0, 2));  // the host puts the current cell on the header row
     drive::Key(ui::vbKeySpace);
     CHECK(f.OpenWith(GridHostForm::CellText(0, 2)));
     CHECK(drive::NativeBounds(f.box()) == f.form.CellRectInContainer(0, 2));
