@@ -1,11 +1,16 @@
 #!/bin/sh
 # Installs the Debian 12 packages that building, running and testing QRVN need: the Linux
 # build, and the Windows builds (mingw-w64) with Wine to run their tests, 32-bit Wine
-# included (from Debian's i386 architecture, added when missing).
+# included (from Debian's i386 architecture, added when missing). Fonts: DejaVu for the
+# faces the tests name and for Greek; VL Gothic, a small Japanese face, so that Japanese
+# text has glyphs on both builds.
 set -eu
 packages="cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt6test6 libgl-dev
-  libxcb1-dev libbenchmark-dev doctest-dev fonts-wine xvfb xdotool x11-utils imagemagick python3
+  libxcb1-dev libbenchmark-dev doctest-dev fontconfig fonts-wine fonts-dejavu-core fonts-vlgothic
+  xvfb xdotool x11-utils imagemagick python3 at-spi2-core dbus python3-pyatspi
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386"
+# Debian's tools that make the package and check it.
+packages="$packages dpkg-dev file lintian desktop-file-utils appstream"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

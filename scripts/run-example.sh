@@ -34,7 +34,7 @@ if $windows; then
 else
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
     cmake --build build --target QRVN
-    program="./build/QRVN"
+    program="./build/qrvn"
 fi
 
 if [ -z "${DISPLAY:-}" ]; then
@@ -64,6 +64,11 @@ else
     chmod 700 "$work/runtime"
     printf '[Settings]\nPath=%s\nDIZuduzInterface=False\n' "$work" > "$work/config/QRVN/QRVN.conf"
     export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+    # The classic faces, as the installed package's fontconfig file makes the system find
+    # them; without it the program draws in the faces that stand in for them.
+    printf '<fontconfig><include>/etc/fonts/fonts.conf</include><include>%s</include></fontconfig>\n' \
+        "$PWD/resources/fontconfig/61-qrvn-wine-faces.conf" > "$work/fonts.conf"
+    export FONTCONFIG_FILE="$work/fonts.conf"
     echo "Settings in $work/config/QRVN/QRVN.conf"
 fi
 

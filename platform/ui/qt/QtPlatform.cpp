@@ -6,7 +6,6 @@
 #include "platform/system/SingleInstance.h"
 #include "platform/system/Text.h"
 #include "platform/ui/qt/QtApplication.h"
-#include "platform/ui/qt/QtFonts.h"
 #include "platform/ui/qt/QtText.h"
 
 #include <QApplication>
@@ -68,7 +67,6 @@ sys::Services RealServices(int argc, char** argv)
 Platform::Platform(int& argc, char** argv)
 {
     application = std::make_unique<qt::Application>(argc, argv);
-    qt::RegisterPlatformFonts();
     sys::App() = RealServices(argc, argv);
 }
 
