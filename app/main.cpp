@@ -9,8 +9,8 @@ int main(int argc, char** argv)
     sys::SetTitle(ProgramIdentity::Title);
     try {
         modMain::Main();
-    } catch (const sys::RuntimeError& error) {
-        sys::App().ReportError(error);
+    } catch (...) {
+        sys::ReportCurrentException();
     }
     return 0;
 }

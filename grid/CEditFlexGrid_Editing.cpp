@@ -36,7 +36,9 @@ void CEditFlexGrid::ShowEditBox(const std::int16_t& KeyAscii)
     // A grid of headers only has nothing to edit: no box opens over a header.
     if (!Tb || !HasEditableCell())
         return;
-    if (KeyAscii < 0 || KeyAscii > 32) {
+    // 127 is the Delete character that Ctrl+Backspace types: a control character like 0
+    // to 31, which would stand in the text, invisible, and go into the file as it is.
+    if (KeyAscii < 0 || (KeyAscii > 32 && KeyAscii != 127)) {
         // A character outside the 16-bit range comes as its two halves in a row; the box
         // opens once, with the whole character, never with half of one.
         const char16_t unit = char16_t(KeyAscii);

@@ -1,7 +1,11 @@
 #include "platform/system/Application.h"
 
+#include "platform/system/Text.h"
+
 #include <cstdio>
 #include <cstdlib>
+#include <new>
+#include <stdexcept>
 
 namespace sys {
 
@@ -51,6 +55,24 @@ void RaiseEvent(const std::function<void()>& handler)
         handler();
     } catch (const RuntimeError& e) {
         App().ReportError(e);
+    }
+}
+
+void ReportCurrentException()
+{
+    try {
+        throw;
+    } catch (const RuntimeError& e) {
+        App().ReportError(e);
+    } catch (const std::bad_alloc&) {
+        App().ReportError(RuntimeError(RuntimeError::OutOfMemory, StandardDescription(RuntimeError::OutOfMemory)));
+    } catch (const std::length_error&) {
+        App().ReportError(RuntimeError(RuntimeError::OutOfMemory, StandardDescription(RuntimeError::OutOfMemory)));
+    } catch (const std::exception& e) {
+        App().ReportError(RuntimeError(RuntimeError::InternalError,
+                                       StandardDescription(RuntimeError::InternalError) + u": " + FromUtf8KeepingBytes(e.what())));
+    } catch (...) {
+        App().ReportError(RuntimeError(RuntimeError::InternalError, StandardDescription(RuntimeError::InternalError)));
     }
 }
 

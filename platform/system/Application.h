@@ -45,4 +45,11 @@ void ClearLastError();
 // way the platform reports an unhandled error.
 void RaiseEvent(const std::function<void()>& handler);
 
+// Reports the exception being handled (to be called in a catch block only) as a run-time
+// error that reached the top is reported: a run-time error as itself, memory or a length
+// that ran out (std::bad_alloc, std::length_error) as "Out of memory", anything else as an
+// internal error with its message. What each backend's event dispatch calls, so that no
+// exception goes on into the window system's code.
+void ReportCurrentException();
+
 }  // namespace sys

@@ -15,9 +15,11 @@ std::u16string StandardDescription(int number)
     switch (number) {
     case RuntimeError::InvalidProcedureCall: return u"Invalid procedure call or argument";
     case RuntimeError::Overflow: return u"Overflow";
+    case RuntimeError::OutOfMemory: return u"Out of memory";
     case RuntimeError::SubscriptOutOfRange: return u"Subscript out of range";
     case RuntimeError::TypeMismatch: return u"Type mismatch";
     case RuntimeError::PathNotFound: return u"Path not found";
+    case RuntimeError::InternalError: return u"Internal error";
     case RuntimeError::ObjectVariableNotSet: return u"Object variable not set";
     case RuntimeError::ControlArrayElementMissing: return u"Control array element doesn't exist";
     case RuntimeError::InvalidPropertyValue: return u"Invalid property value";

@@ -18,9 +18,11 @@ public:
 
     static constexpr int InvalidProcedureCall = 5;
     static constexpr int Overflow = 6;
+    static constexpr int OutOfMemory = 7;
     static constexpr int SubscriptOutOfRange = 9;
     static constexpr int TypeMismatch = 13;
     static constexpr int PathNotFound = 76;
+    static constexpr int InternalError = 51;
     static constexpr int ObjectVariableNotSet = 91;
     static constexpr int ControlArrayElementMissing = 340;
     static constexpr int InvalidPropertyValue = 380;

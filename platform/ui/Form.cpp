@@ -74,13 +74,13 @@ bool Form::Load()
 {
     if (loaded_)
         return true;
-    // A run-time error in Form_Load is reported, and the form stays unloaded: it never shows.
+    // An error in Form_Load is reported, and the form stays unloaded: it never shows.
     loaded_ = true;
     try {
         Form_Load();
-    } catch (const sys::RuntimeError& error) {
+    } catch (...) {
         loaded_ = false;
-        sys::App().ReportError(error);
+        sys::ReportCurrentException();
     }
     return loaded_;
 }
@@ -100,8 +100,11 @@ void Form::ShowModal()
     if (!loaded_)
         return;
     modal_ = true;
+    // A handler may destroy the form inside its loop: then nothing of it is left to touch.
+    const WeakRef<Form> self(this);
     peer_->RunModalLoop();
-    modal_ = false;
+    if (self)
+        modal_ = false;
 }
 
 void Form::Unload()

@@ -48,8 +48,8 @@ public:
     std::uint32_t hWnd() const;
 
     // Loads the form (Form_Load) if it is not loaded, shows it, and returns only when it
-    // has been unloaded. A run-time error in Form_Load is reported, and the form never
-    // shows.
+    // has been unloaded. An error in Form_Load is reported as a run-time error, and the
+    // form never shows.
     void ShowModal();
     // Loads the form if it is not loaded and shows it without waiting: a test's way to
     // see a window while it drives it.

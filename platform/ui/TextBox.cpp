@@ -8,6 +8,30 @@
 
 namespace ui {
 
+namespace {
+enum class CharacterClass { Space, Word, Other };
+
+CharacterClass ClassOf(char16_t c)
+{
+    switch (c) {
+    case u' ':
+    case u'\t':
+    case 0x00A0:  // no-break space
+    case 0x1680:
+    case 0x202F:
+    case 0x205F:
+    case 0x3000:  // ideographic space
+        return CharacterClass::Space;
+    default: break;
+    }
+    if (c >= 0x2000 && c <= 0x200B)
+        return CharacterClass::Space;
+    if (c >= 0x80 || (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_')
+        return CharacterClass::Word;
+    return CharacterClass::Other;
+}
+}  // namespace
+
 TextBox::TextBox(Form& form, Container& container, std::u16string name, int index)
     : Control(form, container, std::move(name), index)
 {
@@ -88,6 +112,22 @@ TextBox::Insertion TextBox::PrepareInsertion(std::u16string_view pasted, int len
         }
     }
     return in;
+}
+
+TextBox::Span TextBox::WordBeforeCaret(std::u16string_view text, int selStart, int selLength)
+{
+    if (selLength > 0)
+        return {selStart, selLength};
+    const int caret = std::clamp(selStart, 0, int(text.size()));
+    int start = caret;
+    while (start > 0 && ClassOf(text[std::size_t(start - 1)]) == CharacterClass::Space)
+        --start;
+    if (start > 0) {
+        const CharacterClass word = ClassOf(text[std::size_t(start - 1)]);
+        while (start > 0 && ClassOf(text[std::size_t(start - 1)]) == word)
+            --start;
+    }
+    return {start, caret - start};
 }
 
 }  // namespace ui

@@ -47,6 +47,18 @@ public:
     };
     static Insertion PrepareInsertion(std::u16string_view pasted, int length, int selected, int limit);
 
+    // What Ctrl+Backspace (the character 127 typed into the box) takes away, as current
+    // Windows edit fields do, never a control character put into the text: the selection
+    // if there is one; else the word before the caret, with the white space between the
+    // two. A word is a run of letters and digits (any character outside ASCII counts as
+    // one, both halves of a character beyond 16 bits together), or a run of other
+    // characters that are not white space.
+    struct Span {
+        int Start = 0;
+        int Length = 0;
+    };
+    static Span WordBeforeCaret(std::u16string_view text, int selStart, int selLength);
+
 private:
     short borderStyle_ = 1;
     OleColor backColor_ = vbWindowBackground;

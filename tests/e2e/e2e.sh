@@ -154,6 +154,26 @@ scenario_data_window_edit() {
     expect_saved "$work/data/Custom Fields.ini" 1=WrappedTwice 2=Alpha 3=Bravo 4=ParkedBack 40=Yankee
 }
 
+# What the edit box shows: the cell's text from its start, where the grid drew it, when the
+# box opens for the first time in the window (a click) and when Enter moves it on.
+scenario_data_window_box_shows() {
+    write_fixture "$work/data"
+    open_data_window "$work/data"
+    drawn_row1=$(shown_span 1)
+    drawn_row2=$(shown_span 2)
+    note "the grid draws the text of rows 1 and 2 at $drawn_row1 and $drawn_row2 (left, width)"
+    click_row 1
+    box_shows 1 "$drawn_row1" "the edit box opened by a click does not show the cell's text from its start"
+    win=$data_window
+    save_window "$shots/frmInitData-first-opening.png"
+    keys Return
+    box_shows 2 "$drawn_row2" "the edit box moved on by Enter does not show the next cell's text from its start"
+    close "$data_window"
+    await_end 20
+    expect_status 0
+    expect_unchanged "$work/data/Custom Fields.ini"
+}
+
 # The grid scrolled by its scroll bar's arrows, the edit open: the edit keeps the keyboard.
 scenario_data_window_scroll_bar() {
     write_fixture "$work/data"

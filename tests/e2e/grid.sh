@@ -72,3 +72,38 @@ scroll_bar_arrow() {
     esac
     xdotool mousemove $((cx + x)) $((cy + y)) click --repeat "$2" --delay 60 1
 }
+
+# --- What a data cell shows: the grid's text, or the edit box over it ----------------------
+
+# shown_span ROW: the columns of the data cell of view row ROW that show dark ink (text, or
+# the highlight of a selection), as "LEFT WIDTH" from the cell's inside, the edges that
+# the current cell's mark may take left out; "0 0" when it shows none.
+shown_span() {
+    shoot
+    convert "$work/shot.png" \
+        -crop "$((data_right - data_left - 3))x$((inside - 4))+$((cx + data_left + 2))+$((cy + rows_top + ($1 - 1) * pitch + 2))" \
+        +repage -colorspace Gray -depth 8 txt:- |
+        awk 'NR > 1 {
+                split($1, p, /[,:]/); v = $2; sub(/^\(/, "", v); sub(/[,)].*/, "", v)
+                if (v + 0 < 192) { if (left == "" || p[1] < left) left = p[1]; if (p[1] > right) right = p[1] }
+            }
+            END { if (left == "") print "0 0"; else print left, right - left + 1 }'
+}
+
+# spans_match SHOWN DRAWN: an edit box's span of ink (SHOWN, "LEFT WIDTH") shows the same
+# text as the grid drew in the cell (DRAWN): it starts where the grid's text starts, give
+# or take the two controls' margins, and covers its width, give or take a caret.
+spans_match() {
+    set -- $1 $2
+    [ "$4" -gt 0 ] && [ $(($1 - $3)) -ge -3 ] && [ $(($1 - $3)) -le 3 ] &&
+        [ "$2" -ge $(($4 - 2)) ] && [ "$2" -le $(($4 + 6)) ]
+}
+
+# box_shows ROW DRAWN: waits until the data cell of view row ROW shows the span of ink
+# DRAWN (measured while the grid drew the cell); fails saying WHY.
+box_shows() {
+    wait_for 10 spans_match_row "$1" "$2" ||
+        die "$3 (the cell shows ink at \"$(shown_span "$1")\" (left, width); the grid drew its text at \"$2\")"
+}
+
+spans_match_row() { spans_match "$(shown_span "$1")" "$2"; }

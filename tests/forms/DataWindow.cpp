@@ -50,9 +50,15 @@ std::string Utf16LE(std::u16string_view text)
 
 bool Open(frmInitData& window) { return drive::ShowAndActivate(window); }
 
-void ClickCell(frmInitData& window, int row, int col)
+namespace {
+struct Point {
+    int x;
+    int y;
+};
+
+// The middle of a cell of the grid, or as near to it as the grid shows.
+Point CellPoint(flexgrid::FlexGrid& grid, int row, int col)
 {
-    flexgrid::FlexGrid& grid = window.MSFlexGrid1;
     // The grid's frame: where the current cell is shown, less the cells before it. The
     // grids here show their first rows and columns, so reading where it is scrolls nothing.
     int x = Pixels(grid.CellLeft());
@@ -69,8 +75,20 @@ void ClickCell(frmInitData& window, int row, int col)
     y += Pixels(grid.RowHeight(row)) / 2;
     // A cell wider than the grid is clicked in the part of it the grid shows.
     const ui::PixelRect area = drive::NativeClientArea(grid);
-    x = std::min(x, area.Right() - 4);
-    drive::Click(grid, x, y);
+    return {std::min(x, area.Right() - 4), y};
+}
+}  // namespace
+
+void ClickCell(frmInitData& window, int row, int col)
+{
+    const Point at = CellPoint(window.MSFlexGrid1, row, col);
+    drive::Click(window.MSFlexGrid1, at.x, at.y);
+}
+
+void DoubleClickCell(frmInitData& window, int row, int col)
+{
+    const Point at = CellPoint(window.MSFlexGrid1, row, col);
+    drive::DoubleClick(window.MSFlexGrid1, at.x, at.y);
 }
 
 void EditDataCell(frmInitData& window, int row, std::u16string_view text)

@@ -60,6 +60,7 @@ std::string Utf16LE(std::u16string_view text);
 bool Open(frmInitData& window);
 // The user clicks a cell of the grid: its middle, or as near to it as the grid shows.
 void ClickCell(frmInitData& window, int row, int col);
+void DoubleClickCell(frmInitData& window, int row, int col);
 // The user clicks the data cell of a row and types over its text.
 void EditDataCell(frmInitData& window, int row, std::u16string_view text);
 // The user clicks OK.

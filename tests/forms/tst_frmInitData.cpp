@@ -191,6 +191,20 @@ TEST_CASE("Escape clicks OK, and the open edit is saved with the others")
     CHECK(fixture.Section(u"CustomFieldData") == Texts{u"1=Harbor Light", u"2=Quay", u"3=Seaport"});
 }
 
+TEST_CASE("A double click on a data cell opens it, and the second press puts the caret where it lands")
+{
+    // The middle of the wide data column lies past the end of "Harbor Light": typing adds
+    // to the text rather than replacing it, or a word of it.
+    Fixture fixture(ThreeFields);
+    frmInitData window;
+    REQUIRE(Open(window));
+    DoubleClickCell(window, 1, 1);
+    drive::Type(u"Z");
+    ClickOk(window);
+    CHECK(WaitUnloaded(window));
+    CHECK(fixture.Section(u"CustomFieldData") == Texts{u"1=Harbor LightZ", u"2=1200 Wharf Road", u"3=Seaport"});
+}
+
 TEST_CASE("A save that cannot be made is told, and keeps the window and the edits")
 {
     namespace fs = std::filesystem;

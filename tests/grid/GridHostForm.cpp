@@ -141,7 +141,7 @@ void GridHostForm::PressCell(int row, int col)
 void GridHostForm::DragOverCell(int row, int col)
 {
     const Point at = Middle(row, col);
-    drive::MoveTo(MSFlexGrid1, at.x, at.y, true);
+    drive::MoveTo(MSFlexGrid1, at.x, at.y);
 }
 
 void GridHostForm::ReleaseCell(int row, int col)

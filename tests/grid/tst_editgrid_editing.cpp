@@ -32,23 +32,61 @@ struct EditingFixture {
     ui::TextBox& box() { return *form.EditBox(); }
     // The box is open, with the focus, holding the text.
     bool OpenWith(const std::u16string& text) { return box().Visible() && box().HasFocus() && box().Text() == text; }
+    // The form shown, the grid's current cell there, and the grid with the focus.
+    bool ShowOnCell(int row, int col)
+    {
+        if (!form.ShowAndActivate())
+            return false;
+        form.MSFlexGrid1.setRow(row);
+        form.MSFlexGrid1.setCol(col);
+        return form.FocusGrid();
+    }
 };
+
+// Whether two pictures differ at most in two neighbouring columns: where a caret stands,
+// which blinks.
+bool SameBesidesCaret(const drive::Picture& a, const drive::Picture& b)
+{
+    if (a.Width != b.Width || a.Height != b.Height)
+        return false;
+    int first = -1;
+    for (int x = 0; x < a.Width; ++x)
+        for (int y = 0; y < a.Height; ++y)
+            if (a.At(x, y) != b.At(x, y)) {
+                if (first < 0)
+                    first = x;
+                if (x > first + 1)
+                    return false;
+            }
+    return true;
+}
+
+// How many columns of the picture show anything but the colour.
+int ColumnsShowing(const drive::Picture& picture, ui::Rgb background)
+{
+    int columns = 0;
+    for (int x = 0; x < picture.Width; ++x)
+        for (int y = 0; y < picture.Height; ++y)
+            if (picture.At(x, y) != background) {
+                ++columns;
+                break;
+            }
+    return columns;
+}
 
 }  // namespace
 
 TEST_SUITE("editable grid: editing") {
 
-TEST_CASE("a click or double click opens the box over the cell with its text selected")
+TEST_CASE("a click opens the box over the cell with its text selected")
 {
     struct Case {
         const char* name;
-        bool doubleClick;
         std::u16string cellText;
     };
     const Case cases[] = {
-        {"click", false, u"some text"},
-        {"double click", true, u"some text"},
-        {"click on an empty cell", false, u""},
+        {"a cell with text", u"some text"},
+        {"an empty cell", u""},
     };
     for (const Case& c : cases) {
         INFO(std::string(c.name));
@@ -56,10 +94,7 @@ TEST_CASE("a click or double click opens the box over the cell with its text sel
         f.form.MSFlexGrid1.setTextMatrix(3, 2, c.cellText);
         REQUIRE(f.form.ShowAndActivate());
 
-        if (c.doubleClick)
-            f.form.DoubleClickCell(3, 2);
-        else
-            f.form.ClickCell(3, 2);
+        f.form.ClickCell(3, 2);
         CHECK(f.OpenWith(c.cellText));
         CHECK(f.box().SelStart() == 0);
         CHECK(f.box().SelLength() == int(c.cellText.size()));
@@ -74,6 +109,73 @@ TEST_CASE("a click or double click opens the box over the cell with its text sel
     }
 }
 
+TEST_CASE("a double click: the first click opens the box, the second press puts the caret where it lands")
+{
+    // The second press lands on the box the first click opened over the cell: a plain
+    // press there, as a press on the open box is, and no double click selecting a word.
+    const std::u16string text = u"Harbor Light";
+    int caret = 0;
+    {
+        // Where a press on the open box puts the caret, at the same point.
+        EditingFixture reference;
+        reference.form.MSFlexGrid1.setTextMatrix(3, 2, text);
+        REQUIRE(reference.form.ShowAndActivate());
+        reference.form.ClickCell(3, 2);
+        REQUIRE(reference.OpenWith(text));
+        reference.form.ClickCell(3, 2);
+        caret = reference.box().SelStart();
+        REQUIRE(reference.box().SelLength() == 0);
+        REQUIRE(caret > 0);  // the middle of the cell is inside the text
+    }
+    EditingFixture pressed;
+    pressed.form.MSFlexGrid1.setTextMatrix(3, 2, text);
+    REQUIRE(pressed.form.ShowAndActivate());
+
+    pressed.form.DoubleClickCell(3, 2);
+
+    REQUIRE(pressed.OpenWith(text));
+    CHECK(pressed.box().SelStart() == caret);
+    CHECK(pressed.box().SelLength() == 0);
+    drive::Type(u"Z");
+    pressed.form.Command1.SetFocus();
+    CHECK(drive::WaitFor([&] { return !pressed.box().Visible(); }));
+    CHECK(pressed.form.MSFlexGrid1.TextMatrix(3, 2) == text.substr(0, std::size_t(caret)) + u"Z" + text.substr(std::size_t(caret)));
+}
+
+TEST_CASE("the box opened for the first time in a window shows its text from the start")
+{
+    // The box is made before it has a size; its first opening sets its text while it has
+    // none, then places it over the cell. It must show what a later opening shows.
+    struct Case {
+        const char* name;
+        std::function<void(EditingFixture&)> open;  // with the box closed, the grid focused
+        std::u16string shown;
+    };
+    const Case cases[] = {
+        {"a click", [](EditingFixture& f) { f.form.ClickCell(3, 2); }, GridHostForm::CellText(3, 2)},
+        {"Enter on the grid", [](EditingFixture&) { drive::Key(ui::vbKeyReturn); }, GridHostForm::CellText(3, 2)},
+        {"a character typed on the grid, then two more", [](EditingFixture&) { drive::Type(u"Xyz"); }, u"Xyz"},
+    };
+    for (const Case& c : cases) {
+        INFO(std::string(c.name));
+        EditingFixture f;
+        REQUIRE(f.ShowOnCell(3, 2));
+
+        c.open(f);
+        REQUIRE(f.OpenWith(c.shown));
+        const drive::Picture first = drive::Capture(f.box());
+        drive::Key(ui::vbKeyEscape);
+        REQUIRE(drive::WaitFor([&] { return f.form.MSFlexGrid1.HasFocus(); }));
+        c.open(f);
+        REQUIRE(f.OpenWith(c.shown));
+        const drive::Picture later = drive::Capture(f.box());
+
+        CHECK(SameBesidesCaret(first, later));
+        // The text shows, not a caret alone.
+        CHECK(ColumnsShowing(first, ui::Resolve(ui::vbWindowBackground)) > 10);
+    }
+}
+
 TEST_CASE("keys typed on the grid open the box")
 {
     struct Case {
@@ -84,7 +186,7 @@ TEST_CASE("keys typed on the grid open the box")
     const Case cases[] = {
         {"a letter", [] { drive::Key('A'); }, u"a"},
         {"code 33", [] { drive::Type(u"!"); }, u"!"},
-        {"code 127", [] { drive::Key(ui::vbKeyBack, ui::vbCtrlMask); }, u"\x7f"},
+        {"Ctrl+Backspace, 127", [] { drive::Key(ui::vbKeyBack, ui::vbCtrlMask); }, u""},
         {"space, 32", [] { drive::Key(ui::vbKeySpace); }, u""},
         {"Backspace, 8", [] { drive::Key(ui::vbKeyBack); }, u""},
         {"Enter, 13", [] { drive::Key(ui::vbKeyReturn); }, u""},
@@ -95,10 +197,7 @@ TEST_CASE("keys typed on the grid open the box")
     for (const Case& c : cases) {
         INFO(std::string(c.name));
         EditingFixture f;
-        REQUIRE(f.form.ShowAndActivate());
-        f.form.MSFlexGrid1.setRow(4);
-        f.form.MSFlexGrid1.setCol(2);
-        REQUIRE(f.form.FocusGrid());
+        REQUIRE(f.ShowOnCell(4, 2));
 
         c.press();
         const std::u16string cellText = GridHostForm::CellText(4, 2);
@@ -123,10 +222,7 @@ TEST_CASE("keys typed on the grid open the box")
 TEST_CASE("a character outside the 16-bit range arrives whole, on the grid and in the box")
 {
     EditingFixture f;
-    REQUIRE(f.form.ShowAndActivate());
-    f.form.MSFlexGrid1.setRow(2);
-    f.form.MSFlexGrid1.setCol(3);
-    REQUIRE(f.form.FocusGrid());
+    REQUIRE(f.ShowOnCell(2, 3));
 
     drive::Type(u"\U0001F600");
     CHECK(f.OpenWith(u"\U0001F600"));
@@ -239,10 +335,7 @@ TEST_CASE("a grid of headers only opens nothing and does not fail")
 TEST_CASE("a fixed current cell still opens, and its edit is dropped")
 {
     EditingFixture f;
-    REQUIRE(f.form.ShowAndActivate());
-    f.form.MSFlexGrid1.setRow(0);  // the host puts the current cell on the header row
-    f.form.MSFlexGrid1.setCol(2);
-    REQUIRE(f.form.FocusGrid());
+    REQUIRE(f.ShowOnCell(0, 2));  // the host puts the current cell on the header row
     drive::Key(ui::vbKeySpace);
     CHECK(f.OpenWith(GridHostForm::CellText(0, 2)));
     CHECK(drive::NativeBounds(f.box()) == f.form.CellRectInContainer(0, 2));

@@ -16,8 +16,9 @@ class Form;
 }  // namespace ui
 
 // Drives the program's windows as a user would: real input events through the window
-// system, to real native windows. Each backend implements it (qt/: QTest's events;
-// win32/: input messages through the message queue), so one test source runs on both.
+// system, to real native windows. Each backend implements it (qt/: QTest's events, the
+// mouse's through the form's window; win32/: SendInput, the system's input path), so one
+// test source runs on both. Each press lands on whatever is under the point at that moment.
 //
 // Points are logical pixels from the control's top-left corner (its frame included); a
 // backend maps them to the device's pixels.
@@ -45,13 +46,14 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
 void Press(ui::Control& control, int x, int y, std::int16_t button = ui::vbLeftButton, std::int16_t shift = 0);
 void Release(ui::Control& control, int x, int y, std::int16_t button = ui::vbLeftButton, std::int16_t shift = 0);
 void Click(ui::Control& control, int x, int y, std::int16_t button = ui::vbLeftButton, std::int16_t shift = 0);
-// Press, release, the second press as a double click, release: what the window system
-// delivers for a double click.
+// Press, release, and again at once: a double click as the user makes it. The program
+// acts on the first click before the second press comes, which lands on what is under
+// the point then (a double click only where both presses land on the same control).
 void DoubleClick(ui::Control& control, int x, int y);
-// The pointer moved to the point, the left button held down or not. While a button is
+// The pointer moved to the point, with the buttons that are held down. While a button is
 // held, its moves and its release go to the window it went down on, wherever the pointer
 // is (the window system's implicit grab; Windows: SetCapture).
-void MoveTo(ui::Control& control, int x, int y, bool leftHeld = false);
+void MoveTo(ui::Control& control, int x, int y);
 // The wheel turned over the point: 120 a notch, positive away from the user.
 void Wheel(ui::Control& control, int x, int y, int delta);
 
@@ -60,8 +62,9 @@ void Wheel(ui::Control& control, int x, int y, int delta);
 void Key(std::int16_t keyCode, std::int16_t shift = 0);
 // The Enter key of the numeric keypad (Windows: VK_RETURN as an extended key).
 void KeypadEnter();
-// Types each character of the text as a key of its own (a character outside the 16-bit
-// range as one key that types both its halves).
+// Types each character of the text: a letter or digit by its key on a US keyboard (Shift
+// for a capital), any other character as an input method types it (a character outside
+// the 16-bit range as both its halves in a row).
 void Type(std::u16string_view text);
 // Puts the text on the clipboard and pastes it with Ctrl+V where the focus is.
 void Paste(std::u16string_view text);

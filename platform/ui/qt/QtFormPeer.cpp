@@ -56,8 +56,10 @@ QtFormPeer::QtFormPeer(Form& owner)
 
 QtFormPeer::~QtFormPeer()
 {
-    if (modalLoop_)
-        modalLoop_->quit();
+    if (modalLoop_) {
+        modalLoop_->peerGone = true;
+        modalLoop_->events.quit();
+    }
 }
 
 void QtFormPeer::SetCaption(const std::u16string& caption)
@@ -101,16 +103,18 @@ void QtFormPeer::Hide() { window_->hide(); }
 
 void QtFormPeer::RunModalLoop()
 {
-    QEventLoop loop;
-    modalLoop_ = &loop;
-    loop.exec();
-    modalLoop_ = nullptr;
+    // Shared with the peer, which may go inside the loop: the loop's state stays.
+    const auto loop = std::make_shared<ModalLoop>();
+    modalLoop_ = loop;
+    loop->events.exec();
+    if (!loop->peerGone)
+        modalLoop_.reset();
 }
 
 void QtFormPeer::EndModalLoop()
 {
     if (modalLoop_)
-        modalLoop_->quit();
+        modalLoop_->events.quit();
 }
 
 std::uint32_t QtFormPeer::Handle() const

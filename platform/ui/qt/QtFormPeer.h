@@ -58,9 +58,15 @@ private:
     // it makes the native window.
     void ApplyWindowSystemState();
 
+    // The loop ShowModal runs; told when this peer goes while it runs.
+    struct ModalLoop {
+        QEventLoop events;
+        bool peerGone = false;
+    };
+
     std::unique_ptr<FormWindow> window_;
     std::u16string caption_;
-    QEventLoop* modalLoop_ = nullptr;
+    std::shared_ptr<ModalLoop> modalLoop_;
 };
 
 }  // namespace ui::qt

@@ -5,6 +5,7 @@
 #include "platform/system/Application.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/system/Text.h"
+#include "platform/ui/qt/QtApplication.h"
 #include "platform/ui/qt/QtText.h"
 
 #include <QApplication>
@@ -16,7 +17,7 @@
 namespace ui {
 
 namespace {
-std::unique_ptr<QApplication> application;
+std::unique_ptr<qt::Application> application;
 
 // The argument text as the classic runtime gives it: everything after the program's
 // name, the arguments joined by single spaces.
@@ -65,7 +66,7 @@ sys::Services RealServices(int argc, char** argv)
 
 Platform::Platform(int& argc, char** argv)
 {
-    application = std::make_unique<QApplication>(argc, argv);
+    application = std::make_unique<qt::Application>(argc, argv);
     sys::App() = RealServices(argc, argv);
 }
 

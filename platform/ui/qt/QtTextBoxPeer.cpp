@@ -35,6 +35,17 @@ void EditWidget::PasteAsUser()
         InsertAsUser(QApplication::clipboard()->text());
 }
 
+void EditWidget::DeleteWordBeforeCaret()
+{
+    const int selected = int(selectedText().size());
+    const TextBox::Span word =
+        TextBox::WordBeforeCaret(FromQString(text()), selected ? selectionStart() : cursorPosition(), selected);
+    if (word.Length == 0)
+        return;
+    setSelection(word.Start, word.Length);
+    del();
+}
+
 void EditWidget::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Paste)) {
@@ -43,6 +54,13 @@ void EditWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     const QString typed = event->text();
+    // Ctrl+Backspace, or the character it types (127) put in another's place by a KeyPress
+    // handler: the same rule as on Windows, not Qt's own idea of a word.
+    if (event->matches(QKeySequence::DeleteStartOfWord) || typed == QChar(0x7F)) {
+        DeleteWordBeforeCaret();
+        event->accept();
+        return;
+    }
     const bool typesCharacter = !typed.isEmpty() && typed.at(0).unicode() >= 32 && typed.at(0).unicode() != 127
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (typesCharacter) {

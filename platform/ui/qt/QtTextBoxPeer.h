@@ -12,6 +12,7 @@ namespace ui::qt {
 
 // The text box's widget: a line edit whose length limit applies to typing and pasting
 // only, and which turns pasted line breaks into spaces. A refused character beeps.
+// Ctrl+Backspace deletes the word before the caret.
 class EditWidget : public QLineEdit {
     Q_OBJECT
 public:
@@ -28,6 +29,8 @@ protected:
 
 private:
     void PasteAsUser();
+    // Ctrl+Backspace: the selection or the word before the caret goes (TextBox::WordBeforeCaret).
+    void DeleteWordBeforeCaret();
 
     int limit_ = 0;
 };

@@ -21,6 +21,16 @@ bool WithinOneForm(HWND window, HWND other)
     return other && GetAncestor(other, GA_ROOT) == GetAncestor(window, GA_ROOT);
 }
 
+// Another of the program's windows in the same form, under the screen point of a mouse
+// message; nullptr when it is the window itself or none of the form's.
+HWND WindowUnderPointer(HWND window, LPARAM screenPoint)
+{
+    const HWND under = WindowFromPoint({GET_X_LPARAM(screenPoint), GET_Y_LPARAM(screenPoint)});
+    if (under == window || !NativeWindowOf(under) || !WithinOneForm(window, under))
+        return nullptr;
+    return under;
+}
+
 HWND FormWindowOf(const Control& control)
 {
     return dynamic_cast<const NativeWindow&>(control.Parent().Peer()).Window();
@@ -177,6 +187,15 @@ LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_MBUTTONDBLCLK:
         if (reportsMouse_)
             return MouseButton(message, wParam, lParam);
+        break;
+    case WM_MOUSEWHEEL:
+    case WM_MOUSEHWHEEL:
+        // Windows before 10 (and 10 with "scroll inactive windows" off) sends the wheel to
+        // the window with the focus: it goes on to the window of the form under the
+        // pointer, as newer Windows sends it, so that the edit box open over a grid's cell
+        // lets the grid scroll.
+        if (const HWND under = WindowUnderPointer(Window(), lParam))
+            return SendMessageW(under, message, wParam, lParam);
         break;
     case WM_NCCALCSIZE:
         if (sunken_) {

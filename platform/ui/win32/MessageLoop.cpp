@@ -1,5 +1,6 @@
 #include "platform/ui/win32/MessageLoop.h"
 
+#include "platform/system/Application.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/WeakRef.h"
 #include "platform/ui/win32/Input.h"
@@ -41,8 +42,15 @@ bool PreTranslate(const MSG& msg)
 
 void Deliver(const MSG& msg)
 {
-    if (PreTranslate(msg))
+    // The key handling runs here, in the loop, outside any window procedure: what it
+    // throws is reported here, as the window procedure reports what it throws.
+    try {
+        if (PreTranslate(msg))
+            return;
+    } catch (...) {
+        sys::ReportCurrentException();
         return;
+    }
     if (IsControlBackspace(msg))
         PostMessageW(msg.hwnd, WM_CHAR, 0x7F, msg.lParam);
     else

@@ -1,5 +1,6 @@
 #include "platform/ui/win32/NativeWindow.h"
 
+#include "platform/system/Application.h"
 #include "platform/ui/win32/Dpi.h"
 
 #include <map>
@@ -74,18 +75,24 @@ bool IsChildNotification(UINT message, LPARAM lParam)
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const InProcedure running(window);
-    // Notifications a native control sends its parent are answered by the control's own
-    // object, whichever of the program's windows is the parent.
-    if (IsChildNotification(message, lParam)) {
-        LRESULT result = 0;
-        if (NativeWindow* child = NativeWindowOf(reinterpret_cast<HWND>(lParam)))
-            if (child->Notified(message, wParam, lParam, result))
-                return result;
+    // No exception may go on into user32, which called this procedure and cannot unwind.
+    try {
+        // Notifications a native control sends its parent are answered by the control's
+        // own object, whichever of the program's windows is the parent.
+        if (IsChildNotification(message, lParam)) {
+            LRESULT result = 0;
+            if (NativeWindow* child = NativeWindowOf(reinterpret_cast<HWND>(lParam)))
+                if (child->Notified(message, wParam, lParam, result))
+                    return result;
+        }
+        NativeWindow* object = NativeWindowOf(window);
+        if (!object)
+            return CallWindowProcW(BaseProcedureOf(window), window, message, wParam, lParam);
+        return object->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        sys::ReportCurrentException();
+        return 0;
     }
-    NativeWindow* object = NativeWindowOf(window);
-    if (!object)
-        return CallWindowProcW(BaseProcedureOf(window), window, message, wParam, lParam);
-    return object->HandleMessage(message, wParam, lParam);
 }
 
 NativeWindow::~NativeWindow()

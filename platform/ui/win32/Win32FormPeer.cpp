@@ -13,11 +13,16 @@ namespace {
 constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD FormExStyle = WS_EX_TOOLWINDOW;
 
-BOOL CALLBACK TellDpiChanged(HWND child, LPARAM)
+// Every window inside the form's, the controls' and those inside picture boxes. A walk of
+// its own rather than EnumChildWindows, so that nothing the windows do runs inside a
+// callback of user32.
+void TellDpiChanged(HWND parent)
 {
-    if (NativeWindow* object = NativeWindowOf(child))
-        object->DpiChanged();
-    return TRUE;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (NativeWindow* object = NativeWindowOf(child))
+            object->DpiChanged();
+        TellDpiChanged(child);
+    }
 }
 
 HICON LoadIconSized(const std::u16string& name, int size)
@@ -51,16 +56,15 @@ void Win32FormPeer::SetCaption(const std::u16string& caption) { SetWindowTextW(W
 void Win32FormPeer::SetClientSize(PixelSize size)
 {
     client_ = size;
-    ApplySize(Dpi());
+    const SIZE window = WindowSizeAt(Dpi());
+    SetWindowPos(Window(), nullptr, 0, 0, window.cx, window.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
-void Win32FormPeer::ApplySize(UINT dpi, const POINT* at)
+SIZE Win32FormPeer::WindowSizeAt(UINT dpi) const
 {
     const RECT frame = WindowRectForClient(ToDevice(client_.Width, dpi), ToDevice(client_.Height, dpi), FormStyle,
                                            FormExStyle, dpi);
-    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (at ? 0 : SWP_NOMOVE);
-    SetWindowPos(Window(), nullptr, at ? at->x : 0, at ? at->y : 0, frame.right - frame.left, frame.bottom - frame.top,
-                 flags);
+    return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 void Win32FormPeer::SetIcon(const std::u16string& name)
@@ -104,10 +108,11 @@ void Win32FormPeer::Hide() { ShowWindow(Window(), SW_HIDE); }
 
 void Win32FormPeer::RunModalLoop()
 {
-    ModalLoop loop;
-    loop_ = &loop;
+    // Shared with the peer, which may go inside the loop: the loop's state stays.
+    const auto loop = std::make_shared<ModalLoop>();
+    loop_ = loop;
     MSG msg;
-    while (loop.running) {
+    while (loop->running) {
         const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
             // WM_QUIT belongs to whoever runs the outermost loop.
@@ -118,8 +123,8 @@ void Win32FormPeer::RunModalLoop()
             break;
         Deliver(msg);
     }
-    if (!loop.formGone)
-        loop_ = nullptr;
+    if (!loop->formGone)
+        loop_.reset();
 }
 
 void Win32FormPeer::EndModalLoop()
@@ -161,11 +166,14 @@ void Win32FormPeer::RestoreFocus()
     SetFocus(Window());
 }
 
-void Win32FormPeer::DpiChangedTo(UINT dpi, const RECT& suggested)
+void Win32FormPeer::DpiChangedTo(const RECT& suggested)
 {
-    const POINT at{suggested.left, suggested.top};
-    ApplySize(dpi, &at);
-    EnumChildWindows(Window(), TellDpiChanged, 0);
+    // The whole rectangle Windows suggests: the size is the one the window asked for in
+    // WM_GETDPISCALEDSIZE, and the place keeps the window under the pointer as it is
+    // dragged from one screen to another.
+    SetWindowPos(Window(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    TellDpiChanged(Window());
     ApplyIcon();
 }
 
@@ -211,8 +219,13 @@ LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {1, 1};
         return 0;
     case WM_GETOBJECT: return AccessibleObjectRequested(wParam, lParam);
+    case WM_GETDPISCALEDSIZE:
+        // The size for the new DPI, which Windows then suggests: the form's client area,
+        // in the frame of that DPI (Windows' own guess scales the frame, which is wrong).
+        *reinterpret_cast<SIZE*>(lParam) = WindowSizeAt(UINT(wParam));
+        return TRUE;
     case WM_DPICHANGED:
-        DpiChangedTo(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        DpiChangedTo(*reinterpret_cast<const RECT*>(lParam));
         return 0;
     default: break;
     }

@@ -4,6 +4,8 @@
 #include "platform/ui/win32/NativeWindow.h"
 #include "platform/ui/win32/Win32Container.h"
 
+#include <memory>
+
 namespace ui {
 class Form;
 }
@@ -47,13 +49,13 @@ private:
         bool formGone = false;
     };
 
-    // Sizes the window for the client size at that DPI, and moves it to `at` if given.
-    void ApplySize(UINT dpi, const POINT* at = nullptr);
+    // The window's size for the form's client size at that DPI.
+    SIZE WindowSizeAt(UINT dpi) const;
     void ApplyIcon();
     // On activation: the focus goes back to the control that had it, or to the first
     // control in tab order, without any focus event (none is raised for an activation).
     void RestoreFocus();
-    void DpiChangedTo(UINT dpi, const RECT& suggested);
+    void DpiChangedTo(const RECT& suggested);
 
     Form& owner_;
     PixelSize client_;
@@ -61,7 +63,7 @@ private:
     HICON smallIcon_ = nullptr;
     HICON bigIcon_ = nullptr;
     HWND savedFocus_ = nullptr;
-    ModalLoop* loop_ = nullptr;
+    std::shared_ptr<ModalLoop> loop_;
 };
 
 }  // namespace ui::win32

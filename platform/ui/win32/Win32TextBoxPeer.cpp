@@ -20,6 +20,9 @@ bool IsFormKey(char16_t c) { return c == u'\t' || c == u'\n' || c == u'\r' || c 
 
 bool IsControlCharacter(char16_t c) { return c < 0x20 || c == 0x7F; }
 
+// What Ctrl+Backspace types.
+constexpr char16_t CtrlBackspace = 0x7F;
+
 std::u16string ClipboardText(HWND owner)
 {
     std::u16string text;
@@ -151,6 +154,11 @@ bool Win32TextBoxPeer::Notified(UINT message, WPARAM wParam, LPARAM, LRESULT& re
 
 LRESULT Win32TextBoxPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message == WM_SIZE) {
+        const LRESULT result = ControlPeerOf::HandleMessage(message, wParam, lParam);
+        ShowTextFromStart();
+        return result;
+    }
     if (message == WM_PASTE) {
         if (!(GetWindowLongPtrW(Window(), GWL_STYLE) & ES_READONLY)) {
             const std::u16string pasted = ClipboardText(Window());
@@ -179,6 +187,13 @@ LRESULT Win32TextBoxPeer::CharactersArrived(const std::u16string& units, LPARAM 
             break;
         if (IsFormKey(c))
             continue;
+        if (c == CtrlBackspace) {
+            // The control would put the character itself into the text.
+            insertText();
+            if (self)
+                DeleteWordBeforeCaret();
+            continue;
+        }
         if (IsControlCharacter(c)) {
             insertText();
             if (self)
@@ -198,6 +213,25 @@ void Win32TextBoxPeer::InsertAsUser(const std::u16string& text)
     if (in.Refused)
         sys::App().Beep();
     SendMessageW(Window(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(Wide(in.Text)));
+}
+
+void Win32TextBoxPeer::DeleteWordBeforeCaret()
+{
+    const TextBox::Span word = TextBox::WordBeforeCaret(Text(), SelectionStart(), SelectionLength());
+    if (word.Length == 0)
+        return;
+    SendMessageW(Window(), EM_SETSEL, WPARAM(word.Start), LPARAM(word.Start + word.Length));
+    SendMessageW(Window(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L""));
+}
+
+void Win32TextBoxPeer::ShowTextFromStart()
+{
+    DWORD start = 0, end = 0;
+    SendMessageW(Window(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(Window(), EM_SETSEL, 0, 0);
+    SendMessageW(Window(), EM_SCROLLCARET, 0, 0);
+    SendMessageW(Window(), EM_SETSEL, start, end);
+    SendMessageW(Window(), EM_SCROLLCARET, 0, 0);
 }
 
 }  // namespace ui::win32

@@ -11,7 +11,7 @@ namespace ui::win32 {
 // A text box's window: a single-line EDIT control. The typing limit applies to what the
 // user types and pastes, never to text the program sets; a pasted line break becomes a
 // space, and a character refused beeps. Tab, Enter and Escape never reach the control:
-// they are the form's.
+// they are the form's. Ctrl+Backspace deletes the word before the caret.
 class Win32TextBoxPeer : public ControlPeerOf<TextBoxPeer> {
 public:
     Win32TextBoxPeer(TextBox& owner, ContainerPeer& container);
@@ -41,6 +41,13 @@ private:
     // Puts text in place of the selection as the user would: line breaks become spaces,
     // and the text is cut to the room the limit leaves, with a beep when cut.
     void InsertAsUser(const std::u16string& text);
+    // Ctrl+Backspace: the selection or the word before the caret goes (TextBox::WordBeforeCaret).
+    void DeleteWordBeforeCaret();
+    // After a change of size: the text shown from its start again, as far as the caret
+    // lets it. The control keeps the part of the text it showed, which for a box whose
+    // text and caret were set while it had no width (the edit box over a cell, the first
+    // time it opens) is nothing at all.
+    void ShowTextFromStart();
 
     TextBox& box_;
     int limit_ = 0;

@@ -32,7 +32,7 @@ void Click(GridForm& form, Point at, std::int16_t button = ui::vbLeftButton)
 void Drag(GridForm& form, Point from, Point to)
 {
     drive::Press(form.Grid, from.X, from.Y);
-    drive::MoveTo(form.Grid, to.X, to.Y, true);
+    drive::MoveTo(form.Grid, to.X, to.Y);
     drive::Release(form.Grid, to.X, to.Y);
 }
 

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <new>
+#include <stdexcept>
 
 namespace {
 using Names = std::vector<std::u16string>;
@@ -184,10 +186,47 @@ TEST_CASE("Unload in Form_Load shows nothing")
     CHECK(form.Log == Names{u"Form_Load", u"Form_Unload"});
 }
 
-TEST_CASE("A run-time error escaping an event handler is reported")
+TEST_CASE("A form destroyed inside its own modal loop ends it, and nothing of the form is touched after")
 {
+    // ShowModal returns into a call on an object that is gone: it must write nothing of it.
     struct Case {
-        const char* event;
+        const char* how;
+        std::function<void(std::unique_ptr<TestForm>&)> destroy;  // from inside the loop
+    };
+    const std::vector<Case> cases = {
+        {"by a call the loop runs", [](std::unique_ptr<TestForm>& form) { form.reset(); }},
+        {"by its OK button's Click handler",
+         [](std::unique_ptr<TestForm>& form) {
+             form->cmdOK.Click.Connect([&form] { form.reset(); });
+             const ui::PixelRect r = drive::NativeBounds(form->cmdOK);
+             drive::Click(form->cmdOK, r.Width / 2, r.Height / 2);
+         }},
+    };
+    for (const Case& c : cases) {
+        INFO(std::string(c.how));
+        RecordingServices services;
+        auto form = std::make_unique<TestForm>();
+        TestForm* const shown = form.get();
+        const auto running = std::make_shared<bool>(true);
+        drive::Post([&form, &c, running] {
+            if (!*running || !form)
+                return;
+            CHECK(drive::WaitFor([&form] { return drive::NativeVisible(*form); }));
+            c.destroy(form);
+        });
+
+        shown->ShowModal();
+        *running = false;
+
+        CHECK_FALSE(form);
+        CHECK(services.reportedNumbers.empty());
+    }
+}
+
+TEST_CASE("An error escaping an event handler is reported as a run-time error, whatever it is")
+{
+    struct Event {
+        const char* name;
         std::function<void(TestForm&, std::function<void()>)> connect;
         std::function<void(TestForm&)> act;
     };
@@ -195,9 +234,14 @@ TEST_CASE("A run-time error escaping an event handler is reported")
         const ui::PixelRect r = drive::NativeBounds(form.cmdOK);
         drive::Click(form.cmdOK, r.Width / 2, r.Height / 2);
     };
-    const std::vector<Case> cases = {
+    const std::vector<Event> events = {
         {"button Click by mouse", [](TestForm& f, std::function<void()> fail) { f.cmdOK.Click.Connect(fail); },
          clickOK},
+        {"text box KeyDown",
+         [](TestForm& f, std::function<void()> fail) {
+             f.Text1.KeyDown.Connect([fail](std::int16_t&, std::int16_t) { fail(); });
+         },
+         [](TestForm&) { drive::Key('A'); }},
         {"text box KeyPress",
          [](TestForm& f, std::function<void()> fail) { f.Text1.KeyPress.Connect([fail](std::int16_t&) { fail(); }); },
          [](TestForm&) { drive::Key('A'); }},
@@ -205,23 +249,39 @@ TEST_CASE("A run-time error escaping an event handler is reported")
          clickOK},
         {"Form_Load", [](TestForm& f, std::function<void()> fail) { f.OnLoad = fail; }, nullptr},
     };
-    for (const Case& c : cases) {
-        INFO(std::string(c.event));
-        RecordingServices services;
-        TestForm form;
-        c.connect(form, [] { sys::Raise(sys::RuntimeError::TypeMismatch); });
+    struct Error {
+        const char* name;
+        std::function<void()> raise;
+        int number;
+    };
+    const std::vector<Error> errors = {
+        {"run-time error", [] { sys::Raise(sys::RuntimeError::TypeMismatch); }, sys::RuntimeError::TypeMismatch},
+        // Memory that runs out: a paste too large for it, say.
+        {"std::bad_alloc", [] { throw std::bad_alloc(); }, sys::RuntimeError::OutOfMemory},
+        {"std::length_error", [] { throw std::length_error("basic_string::_M_create"); },
+         sys::RuntimeError::OutOfMemory},
+        {"another exception", [] { throw std::runtime_error("unexpected"); }, sys::RuntimeError::InternalError},
+    };
+    for (const Event& e : events) {
+        for (const Error& error : errors) {
+            const std::string what = std::string(e.name) + ", " + error.name;
+            INFO(what);
+            RecordingServices services;
+            TestForm form;
+            e.connect(form, error.raise);
 
-        CHECK(ShowModalDriven(form, [&] {
-            if (c.act) {
-                CHECK(form.FocusAndClearLog(form.Text1));
-                c.act(form);
-            }
-            drive::CloseByTitleBar(form);
-        }));
+            CHECK(ShowModalDriven(form, [&] {
+                if (e.act) {
+                    CHECK(form.FocusAndClearLog(form.Text1));
+                    e.act(form);
+                }
+                drive::CloseByTitleBar(form);
+            }));
 
-        CHECK(services.reportedNumbers == std::vector<int>{sys::RuntimeError::TypeMismatch});
-        CHECK(services.ends == 0);
-        CHECK_FALSE(form.IsLoaded());
+            CHECK(services.reportedNumbers == std::vector<int>{error.number});
+            CHECK(services.ends == 0);
+            CHECK_FALSE(form.IsLoaded());
+        }
     }
 }
 

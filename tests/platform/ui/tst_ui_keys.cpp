@@ -110,13 +110,12 @@ TEST_CASE_FIXTURE(KeyFixture, "KeyPress carries a character's UTF-16 value, both
 
         CHECK(KeyPresses() == c.presses);
         CHECK(Box().Text() == c.typed);
-#ifndef _WIN32
-        // Qt reports no key code for a key that types such a character.
-        Names expected{u"Text1_KeyDown 0 0"};
-        for (const std::u16string& p : c.presses)
-            expected.push_back(u"Text1_" + p);
-        CHECK(form->Log == expected);
-#endif
+        // Typed as an input method types it: a key of no key code goes down first (on
+        // Windows, once for each half of a character beyond 16 bits).
+        REQUIRE_FALSE(form->Log.empty());
+        CHECK(form->Log.front() == u"Text1_KeyDown 0 0");
+        for (const std::u16string& line : form->Log)
+            CHECK((line == u"Text1_KeyDown 0 0" || line.rfind(u"Text1_KeyPress ", 0) == 0));
     }
 }
 

@@ -180,6 +180,57 @@ TEST_CASE_FIXTURE(BoxFixture, "Pasting is cut to the room left, with line breaks
     }
 }
 
+TEST_CASE_FIXTURE(BoxFixture, "Ctrl+Backspace deletes the word before the caret and types no control character")
+{
+    struct Case {
+        const char* what;
+        std::u16string text;
+        int selStart;
+        int selLength;
+        std::u16string left;  // the text afterwards; the caret where the deletion began
+        int caret;
+    };
+    const std::vector<Case> cases = {
+        {"the last word", u"Harbor Light", 12, 0, u"Harbor ", 7},
+        {"a word and the space after it", u"Harbor Light", 7, 0, u"Light", 0},
+        {"spaces before the caret go with the word", u"Harbor Light  ", 14, 0, u"Harbor ", 7},
+        {"the start of a word the caret is in", u"Harbor Light", 9, 0, u"Harbor ght", 7},
+        {"punctuation is a word of its own", u"smtp.example", 12, 0, u"smtp.", 5},
+        {"a run of punctuation", u"Road --", 7, 0, u"Road ", 5},
+        {"letters beyond ASCII", u"\u0141\u00F3d\u017A Krak\u00F3w", 11, 0, u"\u0141\u00F3d\u017A ", 5},
+        {"a character beyond 16 bits, whole", u"a " + Face + u"b", 5, 0, u"a ", 2},
+        {"the caret at the start", u"abc", 0, 0, u"abc", 0},
+        {"an empty box", u"", 0, 0, u"", 0},
+        {"a selection goes instead", u"Harbor Light", 2, 3, u"Har Light", 2},
+        {"the whole text selected", u"Harbor Light", 0, 12, u"", 0},
+    };
+    for (const Case& c : cases) {
+        INFO(std::string(c.what));
+        Box().setText(c.text);
+        Box().setSelStart(c.selStart);
+        Box().setSelLength(c.selLength);
+        form->Log.clear();
+
+        drive::Key(ui::vbKeyBack, ui::vbCtrlMask);
+
+        CHECK(Box().Text() == c.left);
+        CHECK(Box().SelStart() == c.caret);
+        CHECK(Box().SelLength() == 0);
+        // The program's handlers hear the key and the character it types, Delete (127).
+        CHECK(form->Log == std::vector<std::u16string>{u"Text1_KeyDown 8 2", u"Text1_KeyPress 127"});
+    }
+
+    // A KeyPress handler that refuses the character keeps the text as it is.
+    Box().KeyPress.Connect([](std::int16_t& keyAscii) {
+        if (keyAscii == 127)
+            keyAscii = 0;
+    });
+    Box().setText(u"Harbor Light");
+    Box().setSelStart(12);
+    drive::Key(ui::vbKeyBack, ui::vbCtrlMask);
+    CHECK(Box().Text() == u"Harbor Light");
+}
+
 TEST_CASE("PrepareInsertion: line breaks become spaces, and the text is cut to the room, never between two halves")
 {
     struct Case {

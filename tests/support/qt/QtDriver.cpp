@@ -1,4 +1,8 @@
-// The tests' driver on Qt: QTest's input events, sent to the widgets of the controls.
+// The tests' driver on Qt: QTest's input events. The mouse's go to the form's window, as
+// the window system gives them, and Qt takes them from there as it takes the user's: it
+// finds the widget under the point at that moment (or the one the pressed button went down
+// on), and makes a double click of two presses in a row. Keys go to the widget that has
+// the focus.
 #include "tests/support/Driver.h"
 
 #include "platform/ui/Control.h"
@@ -12,7 +16,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -64,7 +67,20 @@ Qt::KeyboardModifiers QtModifiers(std::int16_t shift)
     return modifiers;
 }
 
-// The widget under a point of the control (the grid's cell area, say), and the point in it.
+// A point of the control in its form's window: where the window system reports the pointer.
+struct WindowPoint {
+    QWindow* window;
+    QPoint point;
+};
+
+WindowPoint OnWindow(const ui::Control& control, int x, int y)
+{
+    QWidget* widget = WidgetOf(control);
+    QWidget* top = widget->window();
+    return {top->windowHandle(), widget->mapTo(top, QPoint(x, y))};
+}
+
+// The widget of the form's window under a point of the control, and the point in it.
 struct Target {
     QWidget* widget;
     QPoint point;
@@ -72,27 +88,11 @@ struct Target {
 
 Target TargetAt(const ui::Control& control, int x, int y)
 {
-    QWidget* widget = WidgetOf(control);
-    QWidget* child = widget->childAt(x, y);
-    QWidget* target = child ? child : widget;
-    return {target, target->mapFrom(widget, QPoint(x, y))};
-}
-
-// The widget a button went down on: while the button is held, the window system sends
-// the pointer's moves and the release there, wherever the pointer is (the implicit grab).
-QPointer<QWidget>& Grabber()
-{
-    static QPointer<QWidget> grabber;
-    return grabber;
-}
-
-Target GrabbedOr(const ui::Control& control, int x, int y)
-{
-    QWidget* grabber = Grabber();
-    if (!grabber)
-        return TargetAt(control, x, y);
-    const QPoint global = WidgetOf(control)->mapToGlobal(QPoint(x, y));
-    return {grabber, grabber->mapFromGlobal(global)};
+    QWidget* top = WidgetOf(control)->window();
+    const QPoint at = WidgetOf(control)->mapTo(top, QPoint(x, y));
+    QWidget* child = top->childAt(at);
+    QWidget* target = child ? child : top;
+    return {target, target->mapFrom(top, at)};
 }
 
 QWidget* FocusedWidget()
@@ -167,38 +167,37 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs) { return QTe
 
 void Press(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
 {
-    const Target t = TargetAt(control, x, y);
-    Grabber() = t.widget;
-    QTest::mousePress(t.widget, QtButton(button), QtModifiers(shift), t.point);
+    const WindowPoint at = OnWindow(control, x, y);
+    QTest::mousePress(at.window, QtButton(button), QtModifiers(shift), at.point);
 }
 
 void Release(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
 {
-    const Target t = GrabbedOr(control, x, y);
-    Grabber() = nullptr;
-    QTest::mouseRelease(t.widget, QtButton(button), QtModifiers(shift), t.point);
+    const WindowPoint at = OnWindow(control, x, y);
+    QTest::mouseRelease(at.window, QtButton(button), QtModifiers(shift), at.point);
 }
 
 void Click(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
 {
-    const Target t = TargetAt(control, x, y);
-    QTest::mouseClick(t.widget, QtButton(button), QtModifiers(shift), t.point);
+    const WindowPoint at = OnWindow(control, x, y);
+    QTest::mouseClick(at.window, QtButton(button), QtModifiers(shift), at.point);
 }
 
 void DoubleClick(ui::Control& control, int x, int y)
 {
-    const Target t = TargetAt(control, x, y);
-    QTest::mouseClick(t.widget, Qt::LeftButton, {}, t.point);
-    QTest::mouseDClick(t.widget, Qt::LeftButton, {}, t.point);
-    QTest::mouseRelease(t.widget, Qt::LeftButton, {}, t.point);
+    const WindowPoint at = OnWindow(control, x, y);
+    QTest::mouseClick(at.window, Qt::LeftButton, {}, at.point);
+    ProcessEvents();
+    // QTest moves its clock past the double-click interval after each release, so that
+    // clicks in a row stay single; the second press of a double click comes within it.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(at.window, Qt::LeftButton, {}, at.point);
 }
 
-void MoveTo(ui::Control& control, int x, int y, bool leftHeld)
+void MoveTo(ui::Control& control, int x, int y)
 {
-    const Target t = leftHeld ? GrabbedOr(control, x, y) : TargetAt(control, x, y);
-    const Qt::MouseButtons buttons = leftHeld ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent move(QEvent::MouseMove, t.point, t.widget->mapToGlobal(t.point), Qt::NoButton, buttons, {});
-    QApplication::sendEvent(t.widget, &move);
+    const WindowPoint at = OnWindow(control, x, y);
+    QTest::mouseMove(at.window, at.point);
 }
 
 void Wheel(ui::Control& control, int x, int y, int delta)
@@ -229,10 +228,13 @@ void Type(std::u16string_view text)
             length = 2;
         const QString typed = ToQString(text.substr(i, length));
         i += length - 1;
+        // A letter or digit by its key, Shift held for a capital; any other character as
+        // an input method types it, with no key of its own.
         const QChar first = typed.at(0);
-        const Qt::Key key = first.isLetterOrNumber() && first.unicode() < 128 ? Qt::Key(first.toUpper().unicode())
-                                                                              : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::KeyAction::Click, FocusedWidget(), key, typed, Qt::NoModifier);
+        const bool key = first.isLetterOrNumber() && first.unicode() < 128;
+        const bool capital = key && first.isUpper();
+        QTest::sendKeyEvent(QTest::KeyAction::Click, FocusedWidget(), key ? Qt::Key(first.toUpper().unicode()) : Qt::Key_unknown,
+                            typed, capital ? Qt::ShiftModifier : Qt::NoModifier);
     }
 }
 
@@ -272,7 +274,8 @@ void ClickScrollBarPart(ui::Control& control, bool vertical, QStyle::SubControl 
     option.pageStep = bar->pageStep();
     option.upsideDown = bar->invertedAppearance();
     const QRect rect = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, rect.center());
+    QWidget* top = bar->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, bar->mapTo(top, rect.center()));
 }
 }  // namespace
 

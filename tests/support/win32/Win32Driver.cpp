@@ -1,7 +1,11 @@
-// The tests' driver on Win32: input messages posted to the controls' windows, delivered
-// through the program's own message loop (the same key handling as a form's modal loop).
+// The tests' driver on Win32: input through the system's input path (SendInput), as the
+// keyboard and the mouse give it. Windows queues each key for the window that has the
+// focus in the foreground window, and each button for the window under the pointer at that
+// moment (or the one that captured the mouse); the program's own message loop takes them
+// (key-down, translation into characters and dispatch as in a form's modal loop).
 #include "tests/support/Driver.h"
 
+#include "platform/system/Text.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/win32/Dpi.h"
@@ -12,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -33,107 +38,64 @@ HWND WindowOf(const ui::Form& form) { return dynamic_cast<const ui::win32::Nativ
 
 int ToLogical(int device, UINT dpi) { return int(std::lround(ui::win32::ToLogical(device, dpi))); }
 
-// The keyboard as the program reads it (GetKeyState, TranslateMessage) while a key or a
-// button is pressed with Shift, Ctrl or Alt held; released again when it goes.
-class HeldModifiers {
-public:
-    explicit HeldModifiers(std::int16_t shift)
-    {
-        GetKeyboardState(saved_);
-        BYTE state[256];
-        std::memcpy(state, saved_, sizeof(state));
-        const auto hold = [&state](bool held, int key, int left) {
-            state[key] = state[left] = held ? 0x80 : 0;
-        };
-        hold(shift & ui::vbShiftMask, VK_SHIFT, VK_LSHIFT);
-        hold(shift & ui::vbCtrlMask, VK_CONTROL, VK_LCONTROL);
-        hold(shift & ui::vbAltMask, VK_MENU, VK_LMENU);
-        SetKeyboardState(state);
-    }
-    ~HeldModifiers() { SetKeyboardState(saved_); }
-    HeldModifiers(const HeldModifiers&) = delete;
-    HeldModifiers& operator=(const HeldModifiers&) = delete;
-
-private:
-    BYTE saved_[256];
-};
-
-WPARAM MouseKeys(std::int16_t shift)
+// The mouse is the tests' alone: pointer input that the driver did not send is kept out.
+// (Wine's desktop echoes the warps of its pointer that follow injected moves, as moves of
+// its own, which would land, late, on whatever window was under the pointer before.)
+LRESULT CALLBACK OnlyInjectedMouse(int code, WPARAM wParam, LPARAM lParam)
 {
-    WPARAM keys = 0;
+    if (code == HC_ACTION && !(reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam)->flags & LLMHF_INJECTED))
+        return 1;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Input as the keyboard and the mouse give it, through the system's input path.
+void Send(const std::vector<INPUT>& inputs)
+{
+    static const HHOOK onlyInjected = SetWindowsHookExW(WH_MOUSE_LL, OnlyInjectedMouse, GetModuleHandleW(nullptr), 0);
+    (void)onlyInjected;
+    SendInput(UINT(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT));
+    // The input is queued for the program's thread; its own loop takes it from there.
+    WaitFor([] { return HIWORD(GetQueueStatus(QS_INPUT)) == 0; }, 1000);
+}
+
+INPUT KeyInput(WORD virtualKey, bool up, bool extended = false)
+{
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wVk = virtualKey;
+    in.ki.wScan = WORD(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    in.ki.dwFlags = (up ? KEYEVENTF_KEYUP : 0) | (extended ? KEYEVENTF_EXTENDEDKEY : 0);
+    return in;
+}
+
+// A character typed without a key of its own, as an input method or an on-screen
+// keyboard types it: a key-down of VK_PACKET that translates into that UTF-16 unit.
+INPUT UnitInput(char16_t unit, bool up)
+{
+    INPUT in{};
+    in.type = INPUT_KEYBOARD;
+    in.ki.wScan = unit;
+    in.ki.dwFlags = KEYEVENTF_UNICODE | (up ? KEYEVENTF_KEYUP : 0);
+    return in;
+}
+
+// The input with Shift, Ctrl and Alt held down around it, as the shift state says.
+std::vector<INPUT> WithModifiers(std::int16_t shift, const std::vector<INPUT>& inner)
+{
+    std::vector<WORD> held;
     if (shift & ui::vbShiftMask)
-        keys |= MK_SHIFT;
+        held.push_back(VK_SHIFT);
     if (shift & ui::vbCtrlMask)
-        keys |= MK_CONTROL;
-    return keys;
-}
-
-// The window under a point of the control (the control's own, or a window inside it, such
-// as a control in a picture box), and the point in that window's client area.
-struct Target {
-    HWND window;
-    POINT client;
-    POINT screen;
-};
-
-Target TargetAt(const ui::Control& control, int x, int y)
-{
-    const HWND window = WindowOf(control);
-    const UINT dpi = ui::win32::DpiOf(window);
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    const POINT screen{frame.left + ToDevice(x, dpi), frame.top + ToDevice(y, dpi)};
-    HWND target = window;
-    for (;;) {
-        POINT client = screen;
-        ScreenToClient(target, &client);
-        const HWND child = ChildWindowFromPointEx(target, client, CWP_SKIPINVISIBLE | CWP_SKIPDISABLED);
-        if (!child || child == target)
-            break;
-        target = child;
-    }
-    POINT client = screen;
-    ScreenToClient(target, &client);
-    return {target, client, screen};
-}
-
-// While a button is held, the window that captured the mouse on the press gets its moves
-// and its release, wherever the pointer is.
-Target CapturedOr(const ui::Control& control, int x, int y)
-{
-    Target t = TargetAt(control, x, y);
-    if (const HWND captured = GetCapture()) {
-        t.window = captured;
-        t.client = t.screen;
-        ScreenToClient(captured, &t.client);
-    }
-    return t;
-}
-
-void PostMouse(const Target& t, UINT message, WPARAM keys)
-{
-    PostMessageW(t.window, message, keys, MAKELPARAM(t.client.x, t.client.y));
-    ProcessEvents();
-}
-
-struct ButtonMessages {
-    UINT down, up, doubleClick;
-    WPARAM held;
-};
-
-ButtonMessages MessagesOf(std::int16_t button)
-{
-    switch (button) {
-    case ui::vbRightButton: return {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK, MK_RBUTTON};
-    case ui::vbMiddleButton: return {WM_MBUTTONDOWN, WM_MBUTTONUP, WM_MBUTTONDBLCLK, MK_MBUTTON};
-    default: return {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, MK_LBUTTON};
-    }
-}
-
-HWND FocusedWindow()
-{
-    const HWND focused = GetFocus();
-    return focused ? focused : GetActiveWindow();
+        held.push_back(VK_CONTROL);
+    if (shift & ui::vbAltMask)
+        held.push_back(VK_MENU);
+    std::vector<INPUT> all;
+    for (const WORD key : held)
+        all.push_back(KeyInput(key, false));
+    all.insert(all.end(), inner.begin(), inner.end());
+    for (auto key = held.rbegin(); key != held.rend(); ++key)
+        all.push_back(KeyInput(*key, true));
+    return all;
 }
 
 bool IsExtendedKey(std::int16_t keyCode)
@@ -151,6 +113,107 @@ bool IsExtendedKey(std::int16_t keyCode)
     case VK_DELETE: return true;
     default: return false;
     }
+}
+
+void PressKey(WORD keyCode, std::int16_t shift, bool extended)
+{
+    Send(WithModifiers(shift, {KeyInput(keyCode, false, extended), KeyInput(keyCode, true, extended)}));
+}
+
+// The screen point of a point of the control, in logical pixels from its top-left corner.
+POINT ScreenPoint(const ui::Control& control, int x, int y)
+{
+    const HWND window = WindowOf(control);
+    const UINT dpi = ui::win32::DpiOf(window);
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    return {frame.left + ToDevice(x, dpi), frame.top + ToDevice(y, dpi)};
+}
+
+// The pointer moved to a screen point. An absolute move counts in 65536ths of the
+// virtual screen; rounded up, it lands on the pixel.
+INPUT PointerTo(POINT screen)
+{
+    const LONGLONG left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    const LONGLONG width = std::max(1, GetSystemMetrics(SM_CXVIRTUALSCREEN));
+    const LONGLONG height = std::max(1, GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    INPUT in{};
+    in.type = INPUT_MOUSE;
+    in.mi.dx = LONG(((screen.x - left) * 65536 + width - 1) / width);
+    in.mi.dy = LONG(((screen.y - top) * 65536 + height - 1) / height);
+    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    return in;
+}
+
+// The button going down or up at the screen point: a mouse's report carries where it is
+// with each button's change, and Windows takes the point from it.
+INPUT ButtonInput(POINT screen, std::int16_t button, bool up, DWORD time)
+{
+    INPUT in = PointerTo(screen);
+    switch (button) {
+    case ui::vbRightButton: in.mi.dwFlags |= up ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_RIGHTDOWN; break;
+    case ui::vbMiddleButton: in.mi.dwFlags |= up ? MOUSEEVENTF_MIDDLEUP : MOUSEEVENTF_MIDDLEDOWN; break;
+    default: in.mi.dwFlags |= up ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN; break;
+    }
+    in.mi.time = time;
+    return in;
+}
+
+// The time a press is given. Windows makes a double click of two presses of a button on
+// one window, close together, the second less than the double-click time after the
+// first. A press near the one before, soon after it, is given a time before that one's,
+// so that presses in a row stay single as a user's unhurried clicks do; the second press
+// of a double click comes just after the first, however long the program took between.
+class PressClock {
+public:
+    DWORD Press(POINT at, std::int16_t button, bool secondOfDouble)
+    {
+        const DWORD now = GetTickCount();
+        DWORD time = now;
+        if (secondOfDouble)
+            time = last_ + 1;
+        else if (pressed_ && button == button_ && std::abs(at.x - at_.x) <= GetSystemMetrics(SM_CXDOUBLECLK)
+                 && std::abs(at.y - at_.y) <= GetSystemMetrics(SM_CYDOUBLECLK)
+                 && LONG(now - last_) <= LONG(GetDoubleClickTime()))
+            time = last_ - 1;
+        pressed_ = true;
+        last_ = time;
+        at_ = at;
+        button_ = button;
+        return time;
+    }
+    // A release goes with its press.
+    DWORD Release() const { return last_; }
+
+private:
+    bool pressed_ = false;
+    DWORD last_ = 0;
+    POINT at_{};
+    std::int16_t button_ = 0;
+};
+
+PressClock& Clock()
+{
+    static PressClock clock;
+    return clock;
+}
+
+// The pointer moved to the screen point, then the button pressed there (or the second
+// press of a double click).
+std::vector<INPUT> PressAt(POINT screen, std::int16_t button, bool secondOfDouble = false)
+{
+    return {PointerTo(screen), ButtonInput(screen, button, false, Clock().Press(screen, button, secondOfDouble))};
+}
+
+std::vector<INPUT> ReleaseAt(POINT screen, std::int16_t button)
+{
+    return {PointerTo(screen), ButtonInput(screen, button, true, Clock().Release())};
+}
+
+std::vector<INPUT> Joined(std::vector<INPUT> first, const std::vector<INPUT>& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
 // Runs the actions that Post queued, one message each, from whatever loop takes them.
@@ -176,18 +239,6 @@ HWND ActionWindow()
         return CreateWindowExW(0, wc.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
     }();
     return window;
-}
-
-void PressKey(std::int16_t keyCode, std::int16_t shift, bool extended)
-{
-    const HeldModifiers held(shift);
-    const bool alt = shift & ui::vbAltMask;
-    const LPARAM scan = LPARAM(MapVirtualKeyW(UINT(keyCode), MAPVK_VK_TO_VSC)) << 16;
-    const LPARAM flags = 1 | scan | (extended ? 1 << 24 : 0) | (alt ? 1 << 29 : 0);
-    PostMessageW(FocusedWindow(), alt ? WM_SYSKEYDOWN : WM_KEYDOWN, WPARAM(keyCode), flags);
-    ProcessEvents();
-    PostMessageW(FocusedWindow(), alt ? WM_SYSKEYUP : WM_KEYUP, WPARAM(keyCode), flags | 3u << 30);
-    ProcessEvents();
 }
 
 // The geometry of one of a window's scroll bars on the screen, in device pixels along
@@ -235,15 +286,9 @@ POINT AlongBar(const BarGeometry& bar, int offset)
 
 // A press on the bar at a screen point, the pointer moved to another, and released there:
 // the window's own scroll bar handling tracks them, as it tracks the user's mouse.
-void DragOnBar(const BarGeometry& bar, POINT from, POINT to)
+void DragOnBar(POINT from, POINT to)
 {
-    POINT client = to;
-    ScreenToClient(bar.window, &client);
-    const LPARAM at = MAKELPARAM(client.x, client.y);
-    PostMessageW(bar.window, WM_NCLBUTTONDOWN, bar.vertical ? HTVSCROLL : HTHSCROLL, MAKELPARAM(from.x, from.y));
-    PostMessageW(bar.window, WM_MOUSEMOVE, MK_LBUTTON, at);
-    PostMessageW(bar.window, WM_LBUTTONUP, 0, at);
-    ProcessEvents();
+    Send(Joined(PressAt(from, ui::vbLeftButton), ReleaseAt(to, ui::vbLeftButton)));
 }
 
 // Whether the whole of the window is on the screen: shown, and inside the client area of
@@ -389,8 +434,23 @@ bool ShowAndActivate(ui::Form& form)
 
 void CloseByTitleBar(ui::Form& form)
 {
-    PostMessageW(WindowOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
-    ProcessEvents();
+    // A click in the middle of the caption's close button, found where the window says it
+    // is along the middle of the caption.
+    const HWND window = WindowOf(form);
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    const int y = (frame.top + client.y) / 2;
+    const auto isClose = [&](int x) { return SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE; };
+    int right = frame.right - 1;
+    while (right > frame.left && !isClose(right))
+        --right;
+    int left = right;
+    while (left > frame.left && isClose(left - 1))
+        --left;
+    const POINT button{(left + right) / 2, y};
+    Send(Joined(PressAt(button, ui::vbLeftButton), ReleaseAt(button, ui::vbLeftButton)));
 }
 
 ui::Form* ActiveForm()
@@ -416,70 +476,74 @@ bool WaitFor(const std::function<bool()>& condition, int timeoutMs)
 
 void Press(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
 {
-    const HeldModifiers held(shift);
-    const ButtonMessages m = MessagesOf(button);
-    PostMouse(TargetAt(control, x, y), m.down, m.held | MouseKeys(shift));
+    Send(WithModifiers(shift, PressAt(ScreenPoint(control, x, y), button)));
 }
 
 void Release(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
 {
-    const HeldModifiers held(shift);
-    PostMouse(CapturedOr(control, x, y), MessagesOf(button).up, MouseKeys(shift));
+    Send(WithModifiers(shift, ReleaseAt(ScreenPoint(control, x, y), button)));
 }
 
 void Click(ui::Control& control, int x, int y, std::int16_t button, std::int16_t shift)
 {
-    // The control may be gone after the press: the release goes where the press went.
-    const HeldModifiers held(shift);
-    const ButtonMessages m = MessagesOf(button);
-    const Target t = TargetAt(control, x, y);
-    PostMouse(t, m.down, m.held | MouseKeys(shift));
-    PostMouse(t, m.up, MouseKeys(shift));
+    const POINT at = ScreenPoint(control, x, y);
+    Send(WithModifiers(shift, Joined(PressAt(at, button), ReleaseAt(at, button))));
 }
 
 void DoubleClick(ui::Control& control, int x, int y)
 {
-    const Target t = TargetAt(control, x, y);
-    PostMouse(t, WM_LBUTTONDOWN, MK_LBUTTON);
-    PostMouse(t, WM_LBUTTONUP, 0);
-    PostMouse(t, WM_LBUTTONDBLCLK, MK_LBUTTON);
-    PostMouse(t, WM_LBUTTONUP, 0);
+    // The first click is the program's to act on before the second press comes: that
+    // press lands on whatever window is under the pointer then.
+    const POINT at = ScreenPoint(control, x, y);
+    Send(Joined(PressAt(at, ui::vbLeftButton), ReleaseAt(at, ui::vbLeftButton)));
+    Send(Joined(PressAt(at, ui::vbLeftButton, true), ReleaseAt(at, ui::vbLeftButton)));
 }
 
-void MoveTo(ui::Control& control, int x, int y, bool leftHeld)
+void MoveTo(ui::Control& control, int x, int y)
 {
-    const Target t = leftHeld ? CapturedOr(control, x, y) : TargetAt(control, x, y);
-    PostMouse(t, WM_MOUSEMOVE, leftHeld ? MK_LBUTTON : 0);
+    Send({PointerTo(ScreenPoint(control, x, y))});
 }
 
 void Wheel(ui::Control& control, int x, int y, int delta)
 {
-    const Target t = TargetAt(control, x, y);
-    PostMessageW(t.window, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(short(delta))), MAKELPARAM(t.screen.x, t.screen.y));
-    ProcessEvents();
+    INPUT wheel{};
+    wheel.type = INPUT_MOUSE;
+    wheel.mi.dwFlags = MOUSEEVENTF_WHEEL;
+    wheel.mi.mouseData = DWORD(delta);
+    Send({PointerTo(ScreenPoint(control, x, y)), wheel});
 }
 
-void Key(std::int16_t keyCode, std::int16_t shift) { PressKey(keyCode, shift, IsExtendedKey(keyCode)); }
+void Key(std::int16_t keyCode, std::int16_t shift) { PressKey(WORD(keyCode), shift, IsExtendedKey(keyCode)); }
 
 void KeypadEnter() { PressKey(VK_RETURN, 0, true); }
 
 void Type(std::u16string_view text)
 {
-    // Each character to the window that has the focus as it comes: typing on the grid
-    // opens the edit box, which takes the characters after it.
+    // One key at a time, each to the window that has the focus as it comes: typing on the
+    // grid opens the edit box, which takes the keys after it.
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool pair = text[i] >= 0xD800 && text[i] <= 0xDBFF && i + 1 < text.size();
-        const HWND target = FocusedWindow();
-        PostMessageW(target, WM_CHAR, text[i], 1);
-        if (pair)
-            PostMessageW(target, WM_CHAR, text[++i], 1);
-        ProcessEvents();
+        const char16_t c = text[i];
+        const bool letterOrDigit = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        if (letterOrDigit) {
+            // The key of a US keyboard that types it, with Shift for a capital.
+            const SHORT key = VkKeyScanW(wchar_t(c));
+            PressKey(WORD(LOBYTE(key)), (HIBYTE(key) & 1) ? ui::vbShiftMask : 0, false);
+            continue;
+        }
+        // Any other character as an input method types it; both halves of a character
+        // outside the 16-bit range in a row.
+        std::vector<INPUT> units{UnitInput(c, false), UnitInput(c, true)};
+        if (sys::IsHighSurrogate(c) && i + 1 < text.size()) {
+            units.push_back(UnitInput(text[i + 1], false));
+            units.push_back(UnitInput(text[++i], true));
+        }
+        Send(units);
     }
 }
 
 void Paste(std::u16string_view text)
 {
-    const HWND owner = FocusedWindow();
+    const HWND owner = GetFocus();
     if (OpenClipboard(owner)) {
         EmptyClipboard();
         if (const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t))) {
@@ -501,7 +565,7 @@ void ClickScrollArrow(ui::Control& control, bool vertical, bool forward)
     if (!GeometryOf(control, vertical, bar))
         return;
     const POINT arrow = AlongBar(bar, forward ? bar.length - bar.arrow / 2 - 1 : bar.arrow / 2);
-    DragOnBar(bar, arrow, arrow);
+    DragOnBar(arrow, arrow);
 }
 
 void ClickScrollTrough(ui::Control& control, bool vertical, bool forward)
@@ -511,7 +575,7 @@ void ClickScrollTrough(ui::Control& control, bool vertical, bool forward)
         return;
     const int offset = forward ? (bar.thumbBottom + bar.length - bar.arrow) / 2 : (bar.arrow + bar.thumbTop) / 2;
     const POINT trough = AlongBar(bar, offset);
-    DragOnBar(bar, trough, trough);
+    DragOnBar(trough, trough);
 }
 
 void DragScrollThumb(ui::Control& control, bool vertical, int value)
@@ -525,7 +589,7 @@ void DragScrollThumb(ui::Control& control, bool vertical, int value)
     const int travel = bar.length - 2 * bar.arrow - (bar.thumbBottom - bar.thumbTop);
     const int top = bar.arrow + int(std::lround(double(value - bar.info.nMin) * travel / range));
     const POINT grip = AlongBar(bar, (bar.thumbTop + bar.thumbBottom) / 2);
-    DragOnBar(bar, grip, AlongBar(bar, (bar.thumbTop + bar.thumbBottom) / 2 + top - bar.thumbTop));
+    DragOnBar(grip, AlongBar(bar, (bar.thumbTop + bar.thumbBottom) / 2 + top - bar.thumbTop));
 }
 
 ui::PixelRect NativeBounds(const ui::Control& control)

@@ -120,6 +120,34 @@ TEST_CASE("A double click of the right button is a press; only the left one's is
     CHECK(f.events == Texts{u"MouseDown 1", u"MouseUp 1", u"Click", u"DblClick", u"MouseUp 1"});
 }
 
+TEST_CASE("The wheel sent to the window with the focus scrolls the window under the pointer")
+{
+    // Windows before 10, and 10 with "scroll inactive windows" off, send the wheel to the
+    // window that has the focus (Wine and Windows 10 send it to the one under the
+    // pointer): an edit open beside the grid, or over one of its cells, must not keep it.
+    GridFixture f;
+    f.form.Text2.Move(3240, 1200, 1200, 315);
+    REQUIRE(f.form.FocusAndClearLog(f.form.Text2));
+    const auto wheelAt = [&](const ui::Control& under) {
+        RECT r{};
+        GetWindowRect(WindowOf(under), &r);
+        const POINT at{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        SendMessageW(GetFocus(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-WHEEL_DELTA)), MAKELPARAM(at.x, at.y));
+    };
+    REQUIRE(GetFocus() == WindowOf(f.form.Text2));
+    f.events.clear();
+
+    wheelAt(f.grid);
+    CHECK(f.grid.TopRow() > 1);
+    CHECK(f.events == Texts{u"Scroll"});
+
+    // Over the box itself, the wheel stays its own: the grid does not move.
+    const int topRow = f.grid.TopRow();
+    wheelAt(f.form.Text2);
+    CHECK(f.grid.TopRow() == topRow);
+    CHECK(f.form.Text2.HasFocus());
+}
+
 TEST_CASE("A row of the grid's default font is 240 twips high at every DPI")
 {
     // MS Sans Serif is a bitmap font at 96 dpi, of other metrics when the system's DPI is

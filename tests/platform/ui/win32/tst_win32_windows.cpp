@@ -75,7 +75,7 @@ TEST_CASE("The client area is the form's size in twips, in the device pixels of 
     }
 }
 
-TEST_CASE("A form moved to a screen of another DPI takes the place Windows suggests and keeps its layout")
+TEST_CASE("A form moved to a screen of another DPI asks for its size there and takes the rectangle Windows suggests")
 {
     // Wine has one DPI for every screen: the move is told to the window as Windows tells it.
     RecordingServices services;
@@ -83,18 +83,34 @@ TEST_CASE("A form moved to a screen of another DPI takes the place Windows sugge
     REQUIRE(form.ShowAndActivate());
     const HWND window = WindowOf(form);
     const UINT dpi = ui::win32::DpiOf(window);
+    const UINT twice = 2 * dpi;
     const ui::PixelRect text1 = drive::NativeBounds(form.Text1);
-    const ui::PixelSize client = drive::NativeClientSize(form);
     const auto font = SendMessageW(WindowOf(form.Text1), WM_GETFONT, 0, 0);
-    RECT frame{};
-    GetWindowRect(window, &frame);
-    RECT suggested{frame.left + 30, frame.top + 20, frame.left + 40, frame.top + 30};
-    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    RECT moved{};
-    GetWindowRect(window, &moved);
-    CHECK(moved.left == frame.left + 30);
-    CHECK(moved.top == frame.top + 20);
-    CHECK(drive::NativeClientSize(form) == client);
+
+    // Asked first, the window gives its size at the new DPI: its client area twice as
+    // large, in the frame of that DPI.
+    SIZE size{};
+    CHECK(SendMessageW(window, WM_GETDPISCALEDSIZE, twice, reinterpret_cast<LPARAM>(&size)) == TRUE);
+    const ui::PixelSize client = form.Peer().ClientSize();
+    const RECT frame = ui::win32::WindowRectForClient(ui::win32::ToDevice(client.Width, twice),
+                                                      ui::win32::ToDevice(client.Height, twice),
+                                                      DWORD(GetWindowLongPtrW(window, GWL_STYLE)),
+                                                      DWORD(GetWindowLongPtrW(window, GWL_EXSTYLE)), twice);
+    CHECK(size.cx == frame.right - frame.left);
+    CHECK(size.cy == frame.bottom - frame.top);
+
+    // Then it takes the whole rectangle Windows suggests from that, wherever it is.
+    RECT before{};
+    GetWindowRect(window, &before);
+    RECT suggested{before.left + 30, before.top + 20, before.left + 30 + size.cx, before.top + 20 + size.cy};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(twice, twice), reinterpret_cast<LPARAM>(&suggested));
+    RECT after{};
+    GetWindowRect(window, &after);
+    CHECK(after.left == suggested.left);
+    CHECK(after.top == suggested.top);
+    CHECK(after.right == suggested.right);
+    CHECK(after.bottom == suggested.bottom);
+    // The controls are laid out again for the window's DPI, which Wine keeps as it was.
     CHECK(drive::NativeBounds(form.Text1) == text1);
     CHECK(SendMessageW(WindowOf(form.Text1), WM_GETFONT, 0, 0) == font);
 }
