@@ -76,7 +76,9 @@ start_wine() {
     fi
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         note "Making the Wine prefix $WINEPREFIX (once)"
-        wine wineboot --init >/dev/null 2>&1 || die "wineboot failed in $WINEPREFIX"
+        # Plain wineboot: the first Wine program boots the prefix itself, and a second
+        # --init would start a second service manager (see scripts/wine-session.sh).
+        wine wineboot >/dev/null 2>&1 || die "wineboot failed in $WINEPREFIX"
         wineserver -w
         sh "$here/../../scripts/wine-fonts.sh" 9>&-
     fi
