@@ -40,7 +40,7 @@ std::u16string ProfileCannotHold(const std::u16string& text, const std::u16strin
     return Profile(file).Encode(text).Error;
 }
 
-profile::WriteResult WriteProfileSection(const std::u16string& section, const profile::Entries& entries,
+profile::WriteResult ReplaceProfileSection(const std::u16string& section, const profile::Entries& entries,
                                          const std::u16string& file)
 {
     return Profile(file).ReplaceSection(section, entries);
