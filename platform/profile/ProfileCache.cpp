@@ -37,7 +37,7 @@ std::shared_ptr<const ProfileText> Text(const std::u16string& nativePath, const 
             return it->second.Text;
     }
 
-    sys::files::Content file = sys::files::Read(nativePath);
+    sys::files::Content file = sys::files::Read(nativePath, ProfileText::MaxFileBytes);
     if (file.Status != sys::files::ReadStatus::Read)
         return nullptr;
     auto text = std::make_shared<const ProfileText>(file.Bytes, codePage);

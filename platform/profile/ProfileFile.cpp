@@ -115,7 +115,7 @@ struct Current {
 
 void Load(const std::u16string& nativePath, const std::string& codePage, Current& c)
 {
-    sys::files::Content file = sys::files::Read(nativePath);
+    sys::files::Content file = sys::files::Read(nativePath, ProfileText::MaxFileBytes);
     if (file.Status == sys::files::ReadStatus::Failed) {
         c.Error = CannotWrite(nativePath, file.Error);
         return;

@@ -3,6 +3,7 @@
 #include "platform/profile/Entry.h"
 #include "platform/profile/FileCoding.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -22,6 +23,12 @@ namespace profile {
 // (FileBytes turns them into the file's); the object itself never changes.
 class ProfileText {
 public:
+    // The largest profile file the program reads: 16 MB. The add-in writes a few kB, and
+    // no profile file of any program comes near this, while a file of any size would be
+    // read whole into memory: one larger is not a profile file, and is refused with its
+    // size rather than filling the memory.
+    static constexpr std::int64_t MaxFileBytes = 16 * 1024 * 1024;
+
     ProfileText(std::string_view fileBytes, const std::string& codePage);
 
     const FileCoding& Coding() const { return *coding_; }

@@ -17,6 +17,7 @@ std::u16string StandardDescription(int number)
     case RuntimeError::Overflow: return u"Overflow";
     case RuntimeError::SubscriptOutOfRange: return u"Subscript out of range";
     case RuntimeError::TypeMismatch: return u"Type mismatch";
+    case RuntimeError::PathFileAccess: return u"Path/File access error";
     case RuntimeError::PathNotFound: return u"Path not found";
     case RuntimeError::ObjectVariableNotSet: return u"Object variable not set";
     case RuntimeError::ControlArrayElementMissing: return u"Control array element doesn't exist";

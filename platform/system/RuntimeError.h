@@ -20,6 +20,7 @@ public:
     static constexpr int Overflow = 6;
     static constexpr int SubscriptOutOfRange = 9;
     static constexpr int TypeMismatch = 13;
+    static constexpr int PathFileAccess = 75;
     static constexpr int PathNotFound = 76;
     static constexpr int ObjectVariableNotSet = 91;
     static constexpr int ControlArrayElementMissing = 340;

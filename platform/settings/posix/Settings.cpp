@@ -67,7 +67,7 @@ std::u16string GetSetting(std::u16string_view appName, std::u16string_view secti
                           std::u16string_view defaultValue)
 {
     const std::u16string file = StoreLocation(appName);
-    const sys::files::Content content = sys::files::Read(file);
+    const sys::files::Content content = sys::files::Read(file, profile::ProfileText::MaxFileBytes);
     if (content.Status == sys::files::ReadStatus::Missing)
         return std::u16string(defaultValue);
     if (content.Status == sys::files::ReadStatus::Failed)
