@@ -37,7 +37,7 @@ int CountSectionEntries(const std::u16string& section, const std::u16string& fil
 
 std::u16string ProfileCannotHold(const std::u16string& text, const std::u16string& file)
 {
-    return Profile(file).Encode(text).Error;
+    return Profile(file).CannotHold(text);
 }
 
 profile::WriteResult ReplaceProfileSection(const std::u16string& section, const profile::Entries& entries,
