@@ -73,7 +73,7 @@ bool HeaderName(const char* d, std::size_t& from, std::size_t& to)
 std::uint32_t HashOf(const std::u16string& match) { return std::uint32_t(std::hash<std::u16string>{}(match)); }
 
 // One piece of new bytes in place of old ones.
-struct Edit {
+struct Splice {
     std::size_t From, To;
     std::string With;
 };
@@ -337,18 +337,12 @@ std::string ProfileText::RemoveLines(std::size_t from, std::size_t to) const
 }
 
 std::string ProfileText::AppendSection(std::string bytes, std::string_view lineEnd, std::string_view sectionBytes,
-                                       const std::vector<std::string>& lines) const
+                                       std::string_view lines) const
 {
-    std::size_t size = bytes.size() + lineEnd.size() * (lines.size() + 2) + sectionBytes.size() + 2;
-    for (const std::string& line : lines)
-        size += line.size();
-    bytes.reserve(size);
+    bytes.reserve(bytes.size() + 2 * lineEnd.size() + sectionBytes.size() + 2 + lines.size());
     if (bytes.size() > mark_ && bytes.back() != '\r' && bytes.back() != '\n')
         bytes.append(lineEnd);
-    bytes.append("[").append(sectionBytes).append("]").append(lineEnd);
-    for (const std::string& line : lines)
-        bytes.append(line).append(lineEnd);
-    return bytes;
+    return bytes.append("[").append(sectionBytes).append("]").append(lineEnd).append(lines);
 }
 
 std::string ProfileText::WithValue(std::u16string_view section, std::u16string_view key, std::string_view sectionBytes,
@@ -357,7 +351,7 @@ std::string ProfileText::WithValue(std::u16string_view section, std::u16string_v
     const std::string line = std::string(keyBytes) + '=' + std::string(valueBytes);
     const Section* s = Find(section);
     if (!s)
-        return AppendSection(bytes_, lineEnd_, sectionBytes, {line});
+        return AppendSection(bytes_, lineEnd_, sectionBytes, line + lineEnd_);
     if (const int at = FindLine(*s, key); at >= 0) {
         // The key keeps its spelling, and the white space before it stays; only what
         // follows it changes, up to the line end, past a NUL too.
@@ -459,16 +453,12 @@ std::string ProfileText::WithSectionReplaced(std::u16string_view section, std::s
     }
     // The section is new once deleted: the keys' writes would append it and then fill it.
     const std::string lineEnd = old && old->HasHeader() ? LineEndAt(old->HeaderEnd) : lineEnd_;
-    std::string after = old ? RemoveLines(old->Begin, old->End) : bytes_;
-    after.reserve(after.size() + sectionBytes.size() + 2 + lineEnd.size() * (entries.Given.size() + 2)
-                  + entries.Lines.size());
-    if (after.size() > mark_ && after.back() != '\r' && after.back() != '\n')
-        after.append(lineEnd);
-    after.append("[").append(sectionBytes).append("]").append(lineEnd);
+    std::string lines;
+    lines.reserve(entries.Lines.size() + lineEnd.size() * entries.Given.size());
     for (std::uint32_t i = 0; i < entries.Given.size(); ++i)
         if (valueOf[i] != Repeated)
-            after.append(KeyBytes(entries, i)).append("=").append(ValueBytes(entries, valueOf[i])).append(lineEnd);
-    return after;
+            lines.append(KeyBytes(entries, i)).append("=").append(ValueBytes(entries, valueOf[i])).append(lineEnd);
+    return AppendSection(old ? RemoveLines(old->Begin, old->End) : bytes_, lineEnd, sectionBytes, lines);
 }
 
 std::string ProfileText::WithValues(std::u16string_view section, const EncodedEntries& entries,
@@ -477,7 +467,7 @@ std::string ProfileText::WithValues(std::u16string_view section, const EncodedEn
     // Each key's write, in one pass: a key of the section gets its last value in place; a
     // new key goes after the section's last entry, after the keys new before it.
     const Section& s = *Find(section);
-    std::vector<Edit> edits;
+    std::vector<Splice> edits;
     std::string added;
     const std::size_t end = LastEntryEnd(s);
     const std::size_t next = NextLine(end);
@@ -489,21 +479,21 @@ std::string ProfileText::WithValues(std::u16string_view section, const EncodedEn
         if (const int at = FindLine(s, entries.Given[i].Key); at >= 0) {
             const Line& l = lines_[std::size_t(at)];
             const Parts p = Split(l);
-            edits.push_back(Edit{p.KeyBegin, l.End, std::string(Piece(p.KeyBegin, p.KeyEnd)) + '=' + std::string(value)});
+            edits.push_back(Splice{p.KeyBegin, l.End, std::string(Piece(p.KeyBegin, p.KeyEnd)) + '=' + std::string(value)});
         } else {
             added.append(KeyBytes(entries, i)).append("=").append(value).append(lineEnd);
         }
     }
-    std::sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.From < b.From; });
+    std::sort(edits.begin(), edits.end(), [](const Splice& a, const Splice& b) { return a.From < b.From; });
     if (!added.empty())
-        edits.push_back(Edit{next, next, next > end ? std::move(added) : lineEnd_ + added});
+        edits.push_back(Splice{next, next, next > end ? std::move(added) : lineEnd_ + added});
     std::size_t size = bytes_.size();
-    for (const Edit& e : edits)
+    for (const Splice& e : edits)
         size += e.With.size() - (e.To - e.From);
     std::string out;
     out.reserve(size);
     std::size_t at = 0;
-    for (const Edit& e : edits) {
+    for (const Splice& e : edits) {
         out.append(bytes_, at, e.From - at).append(e.With);
         at = e.To;
     }

@@ -120,8 +120,9 @@ private:
     std::string Replace(std::size_t from, std::size_t to, std::string_view with) const;
     std::string InsertLineAfter(std::size_t lineEnd, std::string_view text) const;
     std::string RemoveLines(std::size_t from, std::size_t to) const;
+    // The bytes with a new section at their end: its header, then its lines, each ended.
     std::string AppendSection(std::string bytes, std::string_view lineEnd, std::string_view sectionBytes,
-                              const std::vector<std::string>& lines) const;
+                              std::string_view lines) const;
     std::string WithValues(std::u16string_view section, const EncodedEntries& entries,
                            const std::vector<std::uint32_t>& valueOf) const;
 
