@@ -52,6 +52,7 @@ void CEditFlexGrid::setFg(flexgrid::FlexGrid* grid)
         grid->Click.Connect([this] { Fg_Click(); }),
         grid->DblClick.Connect([this] { Fg_DblClick(); }),
         grid->KeyPress.Connect([this](std::int16_t& KeyAscii) { Fg_KeyPress(KeyAscii); }),
+        grid->KeyDown.Connect([this](std::int16_t& KeyCode, std::int16_t Shift) { Fg_KeyDown(KeyCode, Shift); }),
         grid->GotFocus.Connect([this] { Fg_GotFocus(); }),
         grid->LeaveCell.Connect([this] { Fg_LeaveCell(); }),
         grid->MouseUp.Connect([this](std::int16_t b, std::int16_t s, float x, float y) { Fg_MouseUp(b, s, x, y); }),

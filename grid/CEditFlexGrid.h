@@ -53,6 +53,7 @@ private:
     void Fg_Click();
     void Fg_DblClick();
     void Fg_KeyPress(std::int16_t& KeyAscii);
+    void Fg_KeyDown(std::int16_t& KeyCode, std::int16_t Shift);
     void Fg_GotFocus();
     void Fg_LeaveCell();
     void Fg_MouseUp(std::int16_t Button, std::int16_t Shift, float X, float Y);
@@ -78,6 +79,9 @@ private:
     // Writes the box's text into the current cell, unless that cell is a fixed one (the
     // grid's shape changed under the open box): a header is never written.
     void WriteBoxIntoCell();
+    // Names the box for assistive technology by the field it edits: the current cell's
+    // row headers, and its column headers as the description.
+    void NameBoxByField();
     SavedTabStop& SavedEntry(int k);
 
     ui::WeakRef<flexgrid::FlexGrid> Fg;

@@ -1,6 +1,7 @@
 // Opening the edit box over the current cell and writing its text back.
 #include "grid/CEditFlexGrid.h"
 
+#include "platform/flexgrid/AccessibleGrid.h"
 #include "platform/system/RuntimeError.h"
 #include "platform/system/Text.h"
 #include "platform/ui/Container.h"
@@ -71,11 +72,21 @@ void CEditFlexGrid::ShowEditBox(const std::int16_t& KeyAscii)
     Tb->Move(SingleSum(gridLeft, leftOffset), SingleSum(gridTop, topOffset), width, height);
     Tb->setBackColor(m_TextBackColor);
     Tb->setVisible(true);
+    NameBoxByField();
     Tb->SetFocus();
     if (m_TabKeyBehaviour != 0) {
         RestoreTabStops();
         DisableTabStops();
     }
+}
+
+void CEditFlexGrid::NameBoxByField()
+{
+    // Named while it holds its new text, so that a reader told of the box (it has the focus
+    // already when a key moved it on) hears the field and its text together.
+    const flexgrid::AccessibleGrid cells(*Fg);
+    Tb->setAccessibleDescription(cells.ColumnHeaderText(cells.Current()));
+    Tb->setAccessibleName(cells.RowHeaderText(cells.Current()));
 }
 
 void CEditFlexGrid::CommitEdit()
@@ -102,6 +113,14 @@ void CEditFlexGrid::Fg_KeyPress(std::int16_t& KeyAscii)
 {
     if (m_Enabled)
         ShowEditBox(KeyAscii);
+}
+
+void CEditFlexGrid::Fg_KeyDown(std::int16_t& KeyCode, std::int16_t)
+{
+    // F2 edits the current cell, its text selected, as in a spreadsheet: the keyboard's way
+    // to what a click does.
+    if (KeyCode == ui::vbKeyF2 && m_Enabled)
+        ShowEditBox(32);
 }
 
 void CEditFlexGrid::Fg_GotFocus() { CommitEdit(); }

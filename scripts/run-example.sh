@@ -5,7 +5,8 @@
 #   scripts/run-example.sh                  the custom-field data window (QRVN InitData)
 #   scripts/run-example.sh start            the start-instructions window (QRVN alone)
 #   scripts/run-example.sh windows [start]  the same with QRVN.exe, the Windows program,
-#                                           under Wine in a Wine prefix of the run's own
+#                                           under Wine in a Wine prefix of the run's own,
+#                                           removed at the end (it takes 1.3 GB)
 # Without a display it runs under Xvfb, saves a screenshot once the window is up, ends
 # the program and says where the screenshot is.
 set -eu
@@ -26,6 +27,20 @@ work=$(mktemp -d)
 cp "examples/Custom Fields.ini" "$work/"
 echo "Example folder: $work"
 
+xvfb=""
+prefix=""
+cleanup() {
+    if [ -n "$prefix" ]; then
+        WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
+        WINEPREFIX="$prefix" wineserver -w 2>/dev/null || true
+        rm -rf "$prefix"
+        echo "Removed the run's Wine prefix"
+    fi
+    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+trap 'exit 1' HUP INT TERM
+
 if $windows; then
     cmake -S . -B build-win64 -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" >/dev/null
@@ -34,26 +49,24 @@ if $windows; then
 else
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
     cmake --build build --target QRVN
-    program="./build/QRVN"
+    program="./build/qrvn"
 fi
 
 if [ -z "${DISPLAY:-}" ]; then
-    n=90; while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-    export DISPLAY=":$n"
-    i=0; until xdpyinfo >/dev/null 2>&1 || [ $i -ge 50 ]; do sleep 0.1; i=$((i + 1)); done
+    . scripts/private-display.sh
     screenshot=true
 else
-    xvfb=""
     screenshot=false
 fi
 
 # The settings: on Linux a QRVN.conf of the run's own; on Windows the registry key the
 # add-in writes, in the run's own Wine prefix (Wine shows the Linux folder as drive Z:).
 if $windows; then
-    export WINEPREFIX="$work/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    prefix="$work/wine"
+    export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
     echo "Making a Wine prefix for the run in $WINEPREFIX"
-    wine wineboot --init >/dev/null 2>&1
+    # Plain wineboot: the first Wine program boots the prefix itself (see wine-session.sh).
+    wine wineboot >/dev/null 2>&1
     sh scripts/wine-fonts.sh
     key='HKCU\Software\VB and VBA Program Settings\QRVN\Settings'
     wine reg add "$key" /v Path /t REG_SZ /d "Z:$(echo "$work" | tr / '\\')" /f >/dev/null
@@ -64,14 +77,13 @@ else
     chmod 700 "$work/runtime"
     printf '[Settings]\nPath=%s\nDIZuduzInterface=False\n' "$work" > "$work/config/QRVN/QRVN.conf"
     export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+    # The classic faces, as the installed package's fontconfig file makes the system find
+    # them; without it the program draws in the faces that stand in for them.
+    printf '<fontconfig><include>/etc/fonts/fonts.conf</include><include>%s</include></fontconfig>\n' \
+        "$PWD/resources/fontconfig/61-qrvn-wine-faces.conf" > "$work/fonts.conf"
+    export FONTCONFIG_FILE="$work/fonts.conf"
     echo "Settings in $work/config/QRVN/QRVN.conf"
 fi
-
-cleanup() {
-    if $windows; then wineserver -k 2>/dev/null || true; fi
-    if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
 
 if ! $screenshot; then
     $program "$@"

@@ -20,6 +20,12 @@ run_suite() {
 
 run_suite build 2
 
+# The Debian package: built optimised and checked, installed with apt-get, run as a user
+# runs it, removed; nothing of it may be left.
+started=$(date +%s)
+sh tests/package/cycle.sh build-release/screenshots
+echo "== package: $(($(date +%s) - started)) s"
+
 # Any sanitizer finding aborts the program that made it, the build-time drawing tool
 # included, and so fails the run. Leak checking is off: LeakSanitizer's tracer crashes on
 # the threads of Qt programs on this kind of machine, which would fail every run.

@@ -36,14 +36,17 @@ frmInitData::frmInitData()
         u"change this data now to your company/personal information. This information  can be changed at any time "
         u"with the Quorvane \"Options\" feature.");
     Label1.setTabIndex(0);
+    setAccessibleDescription(Label1.Caption());
 
     // The grid draws its own border; one around the picture box would hide its edges.
     Picture1.Move(120, 1080, 4935, 2535);
     Picture1.setBorderStyle(0);
     Picture1.setTabIndex(1);
+    Picture1.setAccessibleName(u"Custom fields");
 
     MSFlexGrid1.Move(0, 0, 4935, 2535);
     MSFlexGrid1.setTabIndex(2);
+    MSFlexGrid1.setAccessibleName(u"Custom fields");
 
     Command1.Move(4080, 3720, 975, 315);
     Command1.setCaption(u"OK");

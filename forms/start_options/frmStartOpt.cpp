@@ -35,8 +35,19 @@ frmStartOpt::frmStartOpt()
 
     Image1.Move(0, 0, 5940, 3870);
     Image1.setPicture(u"StartMainMenu");
+    Image1.setAccessibleName(u"The Quorvane menu on the Excel main menu bar");
+    Image1.setAccessibleDescription(
+        u"A picture of Excel with a workbook open. The Quorvane menu, on the main menu bar to the left of the File "
+        u"menu, is open and lists the add-in's commands: Select Document, Send E-mail, Visit Web Site, Contact "
+        u"List, Edit Templates, Options, and the Help submenu.");
     Image2.Move(0, 0, 5940, 3870);
     Image2.setPicture(u"StartToolsMenu");
+    Image2.setAccessibleName(u"The Quorvane submenu of the Excel Tools menu");
+    Image2.setAccessibleDescription(
+        u"A picture of Excel with a workbook open. The Tools menu is open; its first item, Quorvane, is highlighted "
+        u"and opens a submenu of the add-in's commands: Select Document, Send E-mail, Visit Web Site, Contact List, "
+        u"Edit Templates, Options, and the Help submenu. Below Quorvane stand Excel's own items: Protection, Formula "
+        u"Auditing, Macro, Add-Ins, Customize and Options.");
 
     Label1.Move(120, 4005, 5655, 780);
     Label1.setAlignment(2);
@@ -64,6 +75,9 @@ void frmStartOpt::Form_Load()
         Image2.setVisible(false);
         Label1.setCaption(u"Start Quorvane Through The Excel Main Toolbar!");
     }
+    // A reader says the instruction with the window's name: the window has no caption.
+    setAccessibleName(u"Quorvane");
+    setAccessibleDescription(Label1.Caption());
 }
 
 void frmStartOpt::Command1_Click()

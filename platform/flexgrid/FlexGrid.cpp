@@ -82,6 +82,7 @@ void FlexGrid::setRows(int rows)
     rows_.SetCount(rows);
     KeepCurrentCell();
     Relayout();
+    View().CellsChanged();
 }
 
 void FlexGrid::setCols(int cols)
@@ -93,6 +94,7 @@ void FlexGrid::setCols(int cols)
     alignments_.resize(std::size_t(cols), GeneralAlignment);
     KeepCurrentCell();
     Relayout();
+    View().CellsChanged();
 }
 
 void FlexGrid::setFixedRows(int fixedRows)
@@ -102,6 +104,7 @@ void FlexGrid::setFixedRows(int fixedRows)
     rows_.SetFixed(fixedRows);
     KeepCurrentCell();
     Relayout();
+    View().CellsChanged();
 }
 
 void FlexGrid::setFixedCols(int fixedCols)
@@ -111,6 +114,7 @@ void FlexGrid::setFixedCols(int fixedCols)
     cols_.SetFixed(fixedCols);
     KeepCurrentCell();
     Relayout();
+    View().CellsChanged();
 }
 
 void FlexGrid::KeepCurrentCell()
@@ -138,6 +142,7 @@ void FlexGrid::setTextMatrix(int row, int col, const std::u16string& text)
     CheckCol(col, SubscriptOutOfRange);
     texts_.Set(row, col, text);
     Repaint();
+    View().CellTextChanged(row, col);
 }
 
 const std::u16string& FlexGrid::Text() const
@@ -149,12 +154,14 @@ void FlexGrid::setText(const std::u16string& text)
 {
     texts_.Set(row_, col_, text);
     Repaint();
+    View().CellTextChanged(row_, col_);
 }
 
 void FlexGrid::Clear()
 {
     texts_.Clear();
     Repaint();
+    View().CellsChanged();
 }
 
 void FlexGrid::setRedraw(bool redraw)
@@ -207,6 +214,7 @@ void FlexGrid::MoveTo(int row, int col)
     rowSel_ = row_;
     colSel_ = col_;
     Repaint();
+    View().CurrentCellChanged();
     for (ui::Event<>* event : {&EnterCell, &RowColChange, selectionMoved ? &SelChange : nullptr}) {
         if (event)
             Raise(*event);

@@ -5,7 +5,9 @@
 #include "platform/flexgrid/GridPeer.h"
 #include "platform/ui/Control.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace flexgrid {
@@ -28,6 +30,7 @@ public:
     ~FlexGrid() override;
 
     std::u16string TypeName() const override { return u"MSFlexGrid"; }
+    ui::AccessibleRole Role() const override { return ui::AccessibleRole::Table; }
 
     int Rows() const { return rows_.Count(); }
     void setRows(int rows);
@@ -117,6 +120,11 @@ public:
     bool NavigationKey(std::int16_t keyCode, std::int16_t shift);
     // Paints the cells in view on a cell area of that size.
     void Paint(Canvas& canvas, ui::PixelSize area) const;
+    // Where a cell shows, for assistive technology: its rectangle in logical pixels from
+    // the grid's top-left corner, cut to the part in view; none when it is out of view.
+    // And the cell at such a point, if one shows there. Neither scrolls.
+    std::optional<ui::PixelRect> CellBoundsInView(int row, int col) const;
+    std::optional<std::pair<int, int>> CellAtPoint(int x, int y) const;
 
 protected:
     void FontChanged() override;

@@ -53,6 +53,11 @@ public:
     // Paints the cell area again, soon (while painting is on).
     virtual void RepaintCells() = 0;
     virtual void SetPainting(bool on) = 0;
+    // For assistive technology: the current cell moved; a cell's text changed; the cells
+    // changed as a whole (their number, or all their texts).
+    virtual void CurrentCellChanged() = 0;
+    virtual void CellTextChanged(int row, int col) = 0;
+    virtual void CellsChanged() = 0;
 };
 
 namespace backend {

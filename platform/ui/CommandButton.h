@@ -12,6 +12,7 @@ public:
     CommandButton(Form& form, Container& container, std::u16string name, int index);
 
     std::u16string TypeName() const override { return u"CommandButton"; }
+    AccessibleRole Role() const override { return AccessibleRole::PushButton; }
 
     const std::u16string& Caption() const { return caption_; }
     void setCaption(const std::u16string& caption);

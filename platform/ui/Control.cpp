@@ -142,6 +142,26 @@ void Control::setFont(const Font& font)
     FontChanged();
 }
 
+void Control::setAccessibleName(const std::u16string& name)
+{
+    if (name != accessibleName_) {
+        accessibleName_ = name;
+        peer_->SetAccessibleName(name);
+    }
+    // Named anew while it has the focus (an editor moved on to another field), the control
+    // is presented again: a reader speaks a control's name and value as the focus comes to it.
+    if (peer_->HasFocus())
+        peer_->AnnounceFocus();
+}
+
+void Control::setAccessibleDescription(const std::u16string& description)
+{
+    if (description == accessibleDescription_)
+        return;
+    accessibleDescription_ = description;
+    peer_->SetAccessibleDescription(description);
+}
+
 float Control::ScaleXOf(double pixels) const { return float(pixels * TwipsPerPixel / container_->TwipsPerUnitX()); }
 float Control::ScaleYOf(double pixels) const { return float(pixels * TwipsPerPixel / container_->TwipsPerUnitY()); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/Accessibility.h"
 #include "platform/ui/Event.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/FormObject.h"
@@ -75,6 +76,15 @@ public:
     // The control's rectangle in logical pixels of its container's client area, as it is
     // placed on the screen.
     PixelRect Bounds() const;
+
+    // What assistive technology reads of the control: the role of its kind, and a name and
+    // a description the program gives it (empty: its caption or text names it). A control
+    // named while it has the focus is presented again, as a reader presents the focus.
+    virtual AccessibleRole Role() const = 0;
+    const std::u16string& AccessibleName() const { return accessibleName_; }
+    void setAccessibleName(const std::u16string& name);
+    const std::u16string& AccessibleDescription() const { return accessibleDescription_; }
+    void setAccessibleDescription(const std::u16string& description);
 
     Event<> GotFocus;
     Event<> LostFocus;
@@ -162,6 +172,8 @@ private:
     bool tabStop_ = true;
     int tabIndex_ = 0;
     Font font_;
+    std::u16string accessibleName_;
+    std::u16string accessibleDescription_;
 };
 
 }  // namespace ui

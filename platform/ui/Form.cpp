@@ -51,6 +51,18 @@ void Form::setClientSize(double widthTwips, double heightTwips)
 
 void Form::setIcon(const std::u16string& name) { peer_->SetIcon(name); }
 
+void Form::setAccessibleName(const std::u16string& name)
+{
+    accessibleName_ = name;
+    peer_->SetAccessibleName(name);
+}
+
+void Form::setAccessibleDescription(const std::u16string& description)
+{
+    accessibleDescription_ = description;
+    peer_->SetAccessibleDescription(description);
+}
+
 double Form::TextWidth(std::u16string_view text) const
 {
     return backend::TextWidth(font_, text) * TwipsPerPixel / TwipsPerUnitX();

@@ -29,6 +29,12 @@ public:
     void setClientSize(double widthTwips, double heightTwips);
     // The window icon: the named icon of the program's resources; empty shows none.
     void setIcon(const std::u16string& name);
+    // What assistive technology reads of the window besides its caption: a name (empty:
+    // the caption) and a description, such as the instruction the window shows.
+    const std::u16string& AccessibleName() const { return accessibleName_; }
+    void setAccessibleName(const std::u16string& name);
+    const std::u16string& AccessibleDescription() const { return accessibleDescription_; }
+    void setAccessibleDescription(const std::u16string& description);
 
     const Font& FontObject() const { return font_; }
     void setFont(const Font& font) { font_ = font; }
@@ -77,6 +83,8 @@ private:
 
     std::unique_ptr<FormPeer> peer_;
     std::u16string caption_;
+    std::u16string accessibleName_;
+    std::u16string accessibleDescription_;
     Font font_;
     bool loaded_ = false;
     bool unloading_ = false;

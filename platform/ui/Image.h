@@ -11,6 +11,7 @@ public:
     Image(Form& form, Container& container, std::u16string name, int index);
 
     std::u16string TypeName() const override { return u"Image"; }
+    AccessibleRole Role() const override { return AccessibleRole::Graphic; }
     bool CanFocus() const override { return false; }
 
     // Shows a picture of the program's resources by its name ("StartMainMenu", ...); a

@@ -33,5 +33,6 @@ inline constexpr std::int16_t vbKeyDown = 40;
 inline constexpr std::int16_t vbKeyInsert = 45;
 inline constexpr std::int16_t vbKeyDelete = 46;
 inline constexpr std::int16_t vbKeyF1 = 112;
+inline constexpr std::int16_t vbKeyF2 = 113;
 
 }  // namespace ui

@@ -11,6 +11,7 @@ public:
     Label(Form& form, Container& container, std::u16string name, int index);
 
     std::u16string TypeName() const override { return u"Label"; }
+    AccessibleRole Role() const override { return AccessibleRole::StaticText; }
     bool CanFocus() const override { return false; }
 
     const std::u16string& Caption() const { return caption_; }

@@ -38,6 +38,12 @@ public:
     virtual bool HasFocus() const = 0;
     // To the front (true) or the back of the controls of its container.
     virtual void SetZOrder(bool front) = 0;
+    // For assistive technology: the name and description the program gave the control
+    // (empty: what the control shows names it), and the control presented afresh as the
+    // focus, where it has the focus already.
+    virtual void SetAccessibleName(const std::u16string& name) = 0;
+    virtual void SetAccessibleDescription(const std::u16string& description) = 0;
+    virtual void AnnounceFocus() = 0;
 };
 
 class TextBoxPeer : public ControlPeer {
@@ -112,6 +118,9 @@ public:
     // Kept above every window that is not topmost, or not.
     virtual void SetTopmost(bool topmost) = 0;
     virtual bool IsTopmost() const = 0;
+    // For assistive technology, as a control's (empty: the caption names the window).
+    virtual void SetAccessibleName(const std::u16string& name) = 0;
+    virtual void SetAccessibleDescription(const std::u16string& description) = 0;
 };
 
 }  // namespace ui

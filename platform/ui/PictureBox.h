@@ -13,6 +13,7 @@ public:
     PictureBox(Form& form, Container& container, std::u16string name, int index);
 
     std::u16string TypeName() const override { return u"PictureBox"; }
+    AccessibleRole Role() const override { return AccessibleRole::Pane; }
 
     short BorderStyle() const { return borderStyle_; }
     void setBorderStyle(short style);  // 0 none, 1 fixed single

@@ -15,6 +15,7 @@ public:
     TextBox(Form& form, Container& container, std::u16string name, int index);
 
     std::u16string TypeName() const override { return u"TextBox"; }
+    AccessibleRole Role() const override { return AccessibleRole::Text; }
 
     std::u16string Text() const;
     void setText(const std::u16string& text);

@@ -19,6 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/qrvn-e2e.XXXXXX")
 . "$here/lib.sh"
 . "$here/grid.sh"
+. "$here/glyphs.sh"
 trap cleanup EXIT
 trap 'exit 1' HUP INT TERM
 mkdir -p "$shots"
@@ -216,6 +217,30 @@ scenario_data_window_failed_save() {
     await_end 20
     expect_status 0
     expect_saved "$work/data/Custom Fields.ini" 2=Kept
+}
+
+# The bundled example as its user meets it (the test command runs this on the installed
+# package too): the data window shows its fields, a field typed in and OK save it, and the
+# file is the example with that field changed.
+scenario_example_saved() {
+    example="$here/../../examples/Custom Fields.ini"
+    mkdir -p "$work/example"
+    cp "$example" "$work/example/"
+    open_data_window "$work/example"
+    # Every field but the fifth (Fax) holds data.
+    shows_ink "1 2 3 4 6 7" "the data column does not show the example's data"
+    save_window "$shots/example_saved-shown.png"
+    click_row 5
+    type_text "(207) 555-0143"
+    keys Return
+    shows_ink "1 2 3 4 5 6 7" "the typed fax number does not show"
+    press_ok
+    await_end 20
+    expect_status 0
+    sed 's/^5=\r$/5=(207) 555-0143\r/' "$example" >"$work/expected.ini"
+    cmp -s "$work/expected.ini" "$work/example/Custom Fields.ini" ||
+        die "the saved file is not the example with the fax number; expected, then saved:
+$(diff "$work/expected.ini" "$work/example/Custom Fields.ini" | cat -A | head -n 20)"
 }
 
 # --- The start window ------------------------------------------------------------------------

@@ -78,7 +78,7 @@ start_wine() {
         note "Making the Wine prefix $WINEPREFIX (once)"
         wine wineboot --init >/dev/null 2>&1 || die "wineboot failed in $WINEPREFIX"
         wineserver -w
-        sh "$here/../../scripts/wine-fonts.sh"
+        sh "$here/../../scripts/wine-fonts.sh" 9>&-
     fi
     set_dpi 96
 }

@@ -1,6 +1,7 @@
 // Draws the program's pictures and icons into the folder named on the command line:
 // StartMainMenu.jpg, StartToolsMenu.jpg, QRVN.png and QRVN16.png for the Qt build, and
-// StartMainMenu.bmp, StartToolsMenu.bmp and QRVN.ico for the Windows build.
+// StartMainMenu.bmp, StartToolsMenu.bmp and QRVN.ico for the Windows build; and for the
+// icon theme that Linux desktops look programs up in, QRVN24.png to QRVN256.png.
 
 #include "tools/draw_resources/IcoFile.h"
 #include "tools/draw_resources/ProgramIcon.h"
@@ -74,8 +75,13 @@ int main(int argc, char* argv[])
         draw::DrawTrueColourProgramIcon(64),
         draw::DrawTrueColourProgramIcon(256),
     };
+    // The icon theme's other sizes up to 256; 128 is the one software centres show.
+    bool themeSaved = true;
+    for (const int size : {24, 48, 64, 128, 256})
+        themeSaved &= SaveImage(draw::DrawTrueColourProgramIcon(size),
+                                output.filePath(QStringLiteral("QRVN%1.png").arg(size)), "PNG");
     const bool saved =
-        SaveImage(mainMenu, output.filePath("StartMainMenu.jpg"), "JPG", jpegQuality)
+        themeSaved & SaveImage(mainMenu, output.filePath("StartMainMenu.jpg"), "JPG", jpegQuality)
         & SaveImage(toolsMenu, output.filePath("StartToolsMenu.jpg"), "JPG", jpegQuality)
         & SaveImage(icon32, output.filePath("QRVN.png"), "PNG")
         & SaveImage(icon16, output.filePath("QRVN16.png"), "PNG")

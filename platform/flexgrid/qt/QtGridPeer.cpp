@@ -1,16 +1,20 @@
 #include "platform/flexgrid/qt/QtGridPeer.h"
 
+#include "platform/flexgrid/AccessibleGrid.h"
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/flexgrid/qt/QtCanvas.h"
+#include "platform/flexgrid/qt/QtGridAccessible.h"
 #include "platform/ui/qt/InputFilter.h"
 #include "platform/ui/qt/QtKeys.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QWheelEvent>
 
 namespace flexgrid::qt {
@@ -122,6 +126,28 @@ void GridView::keyPressEvent(QKeyEvent* event)
         event->ignore();
 }
 
+void GridView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    // Qt tells assistive technology that the widget has the focus once this returns; the
+    // current cell, which is the grid's focus to a reader, is told right after.
+    if (QAccessible::isActive())
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus())
+                AnnounceCurrentCell();
+        });
+}
+
+void GridView::AnnounceCurrentCell()
+{
+    if (!grid_ || !QAccessible::isActive())
+        return;
+    const AccessibleGrid cells(*grid_);
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(cells.ChildOf(cells.Current()));
+    QAccessible::updateAccessibility(&focus);
+}
+
 QtGridPeer::QtGridPeer(FlexGrid& owner, ui::ContainerPeer& container)
     // The cell area reports the mouse itself, with the cell under the pointer known; a
     // press on the frame is no event of the grid.
@@ -131,6 +157,7 @@ QtGridPeer::QtGridPeer(FlexGrid& owner, ui::ContainerPeer& container)
     // bar leaves it where it is, as a native scroll bar does, so that an edit open in
     // another control survives the user's scrolling.
     View().setFocusPolicy(Qt::TabFocus);
+    QtGridAccessible::Install();
 }
 
 QtGridPeer::~QtGridPeer() { View().Detach(); }
@@ -147,5 +174,42 @@ void QtGridPeer::SetScrollBars(const ScrollBarState& vertical, const ScrollBarSt
 void QtGridPeer::RepaintCells() { View().viewport()->update(); }
 
 void QtGridPeer::SetPainting(bool on) { View().viewport()->setUpdatesEnabled(on); }
+
+// What assistive technology hears of the grid; nothing while no client listens.
+
+void QtGridPeer::CurrentCellChanged()
+{
+    const FlexGrid* grid = View().Grid();
+    if (!grid || !QAccessible::isActive())
+        return;
+    const AccessibleGrid cells(*grid);
+    QAccessibleEvent selection(&View(), QAccessible::Selection);
+    selection.setChild(cells.ChildOf(cells.Current()));
+    QAccessible::updateAccessibility(&selection);
+    if (View().hasFocus())
+        View().AnnounceCurrentCell();
+}
+
+void QtGridPeer::CellTextChanged(int row, int col)
+{
+    const FlexGrid* grid = View().Grid();
+    if (!grid || !QAccessible::isActive())
+        return;
+    // A grid filled row by row makes no interface for each cell it fills.
+    const auto* table = dynamic_cast<QtGridAccessible*>(QAccessible::queryAccessibleInterface(&View()));
+    if (!table || !table->Knows({row, col}))
+        return;
+    QAccessibleEvent renamed(&View(), QAccessible::NameChanged);
+    renamed.setChild(AccessibleGrid(*grid).ChildOf({row, col}));
+    QAccessible::updateAccessibility(&renamed);
+}
+
+void QtGridPeer::CellsChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent reset(&View(), QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+}
 
 }  // namespace flexgrid::qt

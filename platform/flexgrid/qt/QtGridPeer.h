@@ -19,6 +19,10 @@ public:
     void SetScrollBars(const ScrollBarState& vertical, const ScrollBarState& horizontal);
     // The grid goes before its widget, which may still get events.
     void Detach() { grid_ = nullptr; }
+    // The grid, while it is there.
+    FlexGrid* Grid() const { return grid_; }
+    // Tells assistive technology that the current cell is the focus (the grid has it).
+    void AnnounceCurrentCell();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -29,6 +33,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     FlexGrid* grid_;
@@ -45,6 +50,9 @@ public:
     void SetScrollBars(const ScrollBarState& vertical, const ScrollBarState& horizontal) override;
     void RepaintCells() override;
     void SetPainting(bool on) override;
+    void CurrentCellChanged() override;
+    void CellTextChanged(int row, int col) override;
+    void CellsChanged() override;
 
 private:
     GridView& View() const { return *static_cast<GridView*>(Widget()); }

@@ -48,21 +48,53 @@ void GdiCanvas::DrawText(const ui::PixelRect& box, const ui::PixelRect& clip, st
     // One line placed in its box by the alignments and cut at the clip, not at the box:
     // the text may run over its margins up to the cell's edge.
     const RECT b = ui::win32::ToDevice(box, dpi_);
-    static constexpr UINT horizontals[] = {TA_LEFT, TA_CENTER, TA_RIGHT};
-    const UINT align = horizontals[int(horizontal)] | TA_TOP | TA_NOUPDATECP;
-    if (align != textAlign_)
-        SetTextAlign(dc_, align);
-    textAlign_ = align;
-    const int x = horizontal == HorizontalAlignment::Left ? b.left
-        : horizontal == HorizontalAlignment::Right        ? b.right
-                                                          : (b.left + b.right) / 2;
     const int room = b.bottom - b.top - fontHeight_;
     const int y = vertical == VerticalAlignment::Top ? b.top
         : vertical == VerticalAlignment::Bottom      ? b.top + room
                                                      : b.top + room / 2;
     const RECT c = ui::win32::ToDevice(clip, dpi_);
+    const std::vector<ui::win32::TextRun> runs = ui::win32::TextRuns(font, dpi_, text);
+    if (runs.size() > 1 || (runs.size() == 1 && runs.front().Font != hfont)) {
+        DrawRuns(b, y, c, text, runs, horizontal);
+        return;
+    }
+    static constexpr UINT horizontals[] = {TA_LEFT, TA_CENTER, TA_RIGHT};
+    UseTextAlign(horizontals[int(horizontal)] | TA_TOP | TA_NOUPDATECP);
+    const int x = horizontal == HorizontalAlignment::Left ? b.left
+        : horizontal == HorizontalAlignment::Right        ? b.right
+                                                          : (b.left + b.right) / 2;
     ExtTextOutW(dc_, x, y, ETO_CLIPPED, &c, reinterpret_cast<const wchar_t*>(text.data()), UINT(text.size()),
                 nullptr);
+}
+
+void GdiCanvas::DrawRuns(const RECT& box, int top, const RECT& clip, std::u16string_view text,
+                         const std::vector<ui::win32::TextRun>& runs, HorizontalAlignment horizontal)
+{
+    // Runs in other faces stand on the line's baseline, one after the other.
+    const int width = ui::win32::RunsWidth(dc_, text, runs);
+    int x = horizontal == HorizontalAlignment::Left ? box.left
+        : horizontal == HorizontalAlignment::Right  ? box.right - width
+                                                    : (box.left + box.right - width) / 2;
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc_, &metrics);
+    const int baseline = top + metrics.tmAscent;
+    UseTextAlign(TA_LEFT | TA_BASELINE | TA_NOUPDATECP);
+    for (const ui::win32::TextRun& run : runs) {
+        SelectObject(dc_, run.Font);
+        const auto* chars = reinterpret_cast<const wchar_t*>(text.data() + run.Start);
+        ExtTextOutW(dc_, x, baseline, ETO_CLIPPED, &clip, chars, UINT(run.Length), nullptr);
+        SIZE size{};
+        GetTextExtentPoint32W(dc_, chars, int(run.Length), &size);
+        x += size.cx;
+    }
+    SelectObject(dc_, font_);
+}
+
+void GdiCanvas::UseTextAlign(UINT align)
+{
+    if (align != textAlign_)
+        SetTextAlign(dc_, align);
+    textAlign_ = align;
 }
 
 void GdiCanvas::DrawFocusRect(const ui::PixelRect& rect, ui::Rgb color)

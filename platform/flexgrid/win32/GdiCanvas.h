@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/flexgrid/GridPeer.h"
+#include "platform/ui/win32/FontFallback.h"
 #include "platform/ui/win32/WinApi.h"
+
+#include <vector>
 
 namespace flexgrid::win32 {
 
@@ -24,6 +27,10 @@ public:
 
 private:
     void UseBrushColor(COLORREF color);
+    void UseTextAlign(UINT align);
+    // A line whose characters the font lacks in part, drawn in runs of several fonts.
+    void DrawRuns(const RECT& box, int top, const RECT& clip, std::u16string_view text,
+                  const std::vector<ui::win32::TextRun>& runs, HorizontalAlignment horizontal);
 
     HDC dc_;
     UINT dpi_;

@@ -2,6 +2,7 @@
 
 #include "platform/flexgrid/FlexGrid.h"
 #include "platform/flexgrid/win32/GdiCanvas.h"
+#include "platform/flexgrid/win32/Win32GridAccessible.h"
 #include "platform/ui/WeakRef.h"
 #include "platform/ui/win32/Dpi.h"
 #include "platform/ui/win32/Input.h"
@@ -166,9 +167,44 @@ LRESULT Win32GridPeer::MouseButton(UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+// What assistive technology hears of the grid. NotifyWinEvent costs nothing to speak of
+// while no client listens.
+
+ui::win32::WindowAccessible* Win32GridPeer::NewAccessible() { return new Win32GridAccessible(Window()); }
+
+void Win32GridPeer::TellOfCell(DWORD event, int row, int col) const
+{
+    NotifyWinEvent(event, Window(), OBJID_CLIENT, Win32GridAccessible::ElementOf(AccessibleGrid(grid_), {row, col}));
+}
+
+void Win32GridPeer::CurrentCellChanged()
+{
+    TellOfCell(EVENT_OBJECT_SELECTION, grid_.Row(), grid_.Col());
+    if (GetFocus() == Window())
+        TellOfCell(EVENT_OBJECT_FOCUS, grid_.Row(), grid_.Col());
+}
+
+void Win32GridPeer::CellTextChanged(int row, int col)
+{
+    // A cell with headers is named by them and holds its text as its value; any other is
+    // named by its text.
+    const bool named = AccessibleGrid(grid_).HeaderText({row, col}).empty();
+    TellOfCell(named ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_VALUECHANGE, row, col);
+}
+
+void Win32GridPeer::CellsChanged() { NotifyWinEvent(EVENT_OBJECT_REORDER, Window(), OBJID_CLIENT, CHILDID_SELF); }
+
 LRESULT Win32GridPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_SETFOCUS: {
+        // After the system told of the grid's window, the current cell is told as the focus.
+        const ui::WeakRef<ui::Control> self(&grid_);
+        const LRESULT result = ControlPeerOf::HandleMessage(message, wParam, lParam);
+        if (self && GetFocus() == Window())
+            TellOfCell(EVENT_OBJECT_FOCUS, grid_.Row(), grid_.Col());
+        return result;
+    }
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: {
         PAINTSTRUCT ps;

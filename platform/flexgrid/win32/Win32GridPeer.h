@@ -19,6 +19,10 @@ public:
     void SetScrollBars(const ScrollBarState& vertical, const ScrollBarState& horizontal) override;
     void RepaintCells() override;
     void SetPainting(bool on) override;
+    void CurrentCellChanged() override;
+    void CellTextChanged(int row, int col) override;
+    void CellsChanged() override;
+    ui::win32::WindowAccessible* NewAccessible() override;
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -30,6 +34,8 @@ private:
     // A point of the cell area in logical pixels.
     POINT CellAreaPoint(LPARAM lParam) const;
     LRESULT MouseButton(UINT message, WPARAM wParam, LPARAM lParam);
+    // Tells assistive technology of an event of a cell (EVENT_OBJECT_*).
+    void TellOfCell(DWORD event, int row, int col) const;
 
     FlexGrid& grid_;
     bool painting_ = true;

@@ -2,18 +2,42 @@
 
 #include "platform/ui/qt/QtText.h"
 
-#include <QDir>
-#include <algorithm>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace ui::qt {
 
 namespace {
+
 const QString BitmapFace = QStringLiteral("MS Sans Serif");
 const QString ScalableFace = QStringLiteral("Tahoma");
+
+// A face the windows were laid out in, with the size of one line of text in it at 8.25
+// points (the sample below), in logical pixels, as its look-alike draws it.
+struct ClassicFace {
+    QString Name;
+    double SampleWidth;
+    double LineHeight;
+};
+
+const ClassicFace ClassicFaces[] = {{BitmapFace, 254.0, 13.0}, {ScalableFace, 267.08, 11.0}};
+
+const QString Sample = QStringLiteral("The following information will appear in the documents");
+
+const ClassicFace* ClassicFaceNamed(const QString& name)
+{
+    for (const ClassicFace& face : ClassicFaces)
+        if (face.Name.compare(name, Qt::CaseInsensitive) == 0)
+            return &face;
+    return nullptr;
+}
+
+bool Installed(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
 
 bool ScreenIsScaled()
 {
@@ -21,54 +45,54 @@ bool ScreenIsScaled()
     return screen && screen->devicePixelRatio() != 1.0;
 }
 
-// How much smaller Tahoma is drawn than the size asked for, so that a line of it is as
-// wide as the same line of MS Sans Serif.
-double ScalableSizeRatio()
+QFont FontOf(const QString& family, const Font& font, double size)
 {
-    static const double ratio = [] {
-        const QString sample = QStringLiteral("The following information will appear in the documents");
-        QFont bitmap(BitmapFace);
-        bitmap.setPointSizeF(8.25);
-        QFont scalable(ScalableFace);
-        scalable.setPointSizeF(8.25);
-        const double wide = QFontMetricsF(scalable).horizontalAdvance(sample);
-        return wide > 0 ? std::min(1.0, QFontMetricsF(bitmap).horizontalAdvance(sample) / wide) : 1.0;
-    }();
-    return ratio;
-}
-}  // namespace
-
-QFont MeasuringQFont(const Font& font)
-{
-    QFont f(ToQString(font.Name));
-    f.setPointSizeF(font.Size);
+    QFont f(family);
+    f.setPointSizeF(size);
     f.setBold(font.Bold);
     f.setItalic(font.Italic);
     return f;
 }
 
-QFont ToQFont(const Font& font)
+// The face standing in for a classic face that is missing, or that cannot be drawn at
+// the screen's scale: Tahoma for MS Sans Serif where it is there, else the face fontconfig
+// gives for the name; made smaller where a line of it would be wider or taller than in
+// the classic face.
+QFont StandIn(const Font& font, const ClassicFace& classic)
 {
-    QFont f = MeasuringQFont(font);
-    if (f.family() == BitmapFace && ScreenIsScaled()) {
-        f.setFamily(ScalableFace);
-        f.setPointSizeF(font.Size * ScalableSizeRatio());
-    }
-    return f;
+    static std::map<std::tuple<std::u16string, double, bool, bool>, QFont> made;
+    const auto key = std::tuple{font.Name, font.Size, font.Bold, font.Italic};
+    if (const auto found = made.find(key); found != made.end())
+        return found->second;
+    const bool successor = classic.Name == BitmapFace && Installed(ScalableFace);
+    QFont f = FontOf(successor ? ScalableFace : classic.Name, font, font.Size);
+    const QFontMetricsF metrics(f);
+    const double scale = font.Size / 8.25;
+    const double wide = metrics.horizontalAdvance(Sample);
+    const double ratio = std::min({1.0, wide > 0 ? classic.SampleWidth * scale / wide : 1.0,
+                                   metrics.height() > 0 ? classic.LineHeight * scale / metrics.height() : 1.0});
+    f.setPointSizeF(font.Size * ratio);
+    return made[key] = f;
 }
 
-void RegisterPlatformFonts()
+}  // namespace
+
+QFont MeasuringQFont(const Font& font)
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    // Only the regular Tahoma: the look-alike's bold file renders as a different face, while
-    // the bold that Qt makes from the regular one looks right.
-    const QDir folder(QStringLiteral("/usr/share/wine/fonts"));
-    for (const QString& name : {QStringLiteral("tahoma.ttf"), QStringLiteral("ms_sans_serif.ttf")})
-        if (folder.exists(name))
-            QFontDatabase::addApplicationFont(folder.filePath(name));
+    const QString name = ToQString(font.Name);
+    const ClassicFace* classic = ClassicFaceNamed(name);
+    if (!classic || Installed(name))
+        return FontOf(name, font, font.Size);
+    return StandIn(font, *classic);
+}
+
+QFont ToQFont(const Font& font)
+{
+    const QString name = ToQString(font.Name);
+    const ClassicFace* classic = ClassicFaceNamed(name);
+    if (!classic || (Installed(name) && (QFontDatabase::isScalable(name) || !ScreenIsScaled())))
+        return FontOf(name, font, font.Size);
+    return StandIn(font, *classic);
 }
 
 }  // namespace ui::qt

@@ -6,19 +6,22 @@
 
 namespace ui::qt {
 
+// Faces are found through the system's font service (fontconfig feeds Qt's font
+// database), wherever the packages that provide them put them. The windows were laid out
+// in two Windows faces, MS Sans Serif and Tahoma (on Linux, the look-alikes Wine ships);
+// where one of them is missing, a similar face stands in, sized so that a line of it is
+// no wider and no taller than the same line in the missing face: lines of text break and
+// fit where the layout has room for them, and no text is cut off.
+
 // The font the program's layout is measured in: text widths and line heights, the same
 // on every screen.
 QFont MeasuringQFont(const Font& font);
 
 // The font text is drawn in. On a screen of one device pixel to the logical pixel it is
-// the measuring font. Elsewhere MS Sans Serif, whose look-alike holds bitmaps of a few
-// pixel sizes only and spreads out letter by letter once Qt scales it, is drawn in the
-// scalable Tahoma, as Windows draws it in a scalable successor, sized so its lines are no
-// wider than MS Sans Serif's: lines of text break and fit where they do at 96 dpi.
+// the measuring font. Elsewhere a face of bitmaps alone (the MS Sans Serif look-alike
+// holds bitmaps of a few pixel sizes, which spread out letter by letter once Qt scales
+// them) is drawn in a scalable face standing in for it, Tahoma where it is there, as
+// Windows draws MS Sans Serif in a scalable successor.
 QFont ToQFont(const Font& font);
-
-// Makes the Windows font look-alikes (Tahoma, MS Sans Serif) known to the application;
-// they live in a folder that fontconfig does not scan by itself.
-void RegisterPlatformFonts();
 
 }  // namespace ui::qt

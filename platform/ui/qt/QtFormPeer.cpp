@@ -1,6 +1,7 @@
 #include "platform/ui/qt/QtFormPeer.h"
 
 #include "platform/ui/Form.h"
+#include "platform/ui/qt/QtAccessibility.h"
 #include "platform/ui/qt/QtResources.h"
 #include "platform/ui/qt/QtText.h"
 #include "platform/ui/qt/X11WindowState.h"
@@ -26,7 +27,19 @@ bool FormWindow::event(QEvent* event)
     // Qt makes or remakes the native window only after the show event has gone by.
     if (event->type() == QEvent::Show)
         QTimer::singleShot(0, this, shown_);
+    if (event->type() == QEvent::WindowActivate)
+        ShowFocus();
     return handled;
+}
+
+void FormWindow::ShowFocus()
+{
+    // The control with the focus shows it, as on Windows, however the focus came there: Qt
+    // draws it only where Tab moved it (here the forms runtime moves the focus), and forgets
+    // that each time the window is activated.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = focusWidget())
+        focus->update();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event)
@@ -38,6 +51,7 @@ void FormWindow::closeEvent(QCloseEvent* event)
 QtFormPeer::QtFormPeer(Form& owner)
     : window_(std::make_unique<FormWindow>(owner, [this] { ApplyWindowSystemState(); }))
 {
+    InstallAccessibleRoles();
 }
 
 QtFormPeer::~QtFormPeer()
@@ -114,6 +128,13 @@ void QtFormPeer::SetTopmost(bool topmost)
 }
 
 bool QtFormPeer::IsTopmost() const { return window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+
+void QtFormPeer::SetAccessibleName(const std::u16string& name) { window_->setAccessibleName(ToQString(name)); }
+
+void QtFormPeer::SetAccessibleDescription(const std::u16string& description)
+{
+    window_->setAccessibleDescription(ToQString(description));
+}
 
 PixelSize QtFormPeer::ClientSize() const { return {window_->width(), window_->height()}; }
 

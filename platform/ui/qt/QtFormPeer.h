@@ -25,6 +25,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void ShowFocus();
+
     Form& owner_;
     // Called each time the window has been shown, on the native window Qt may have made
     // anew for it.
@@ -46,6 +48,8 @@ public:
     std::uint32_t Handle() const override;
     void SetTopmost(bool topmost) override;
     bool IsTopmost() const override;
+    void SetAccessibleName(const std::u16string& name) override;
+    void SetAccessibleDescription(const std::u16string& description) override;
     PixelSize ClientSize() const override;
     QWidget* ClientWidget() const override { return window_.get(); }
 

@@ -27,7 +27,7 @@ private:
 }  // namespace
 
 QtPictureBoxPeer::QtPictureBoxPeer(Control& owner, ContainerPeer& container)
-    : WidgetPeer(owner, new QFrame, container), client_(new QWidget)
+    : WidgetPeer(owner, new PictureBoxFrame, container), client_(new QWidget)
 {
     auto* layout = new QVBoxLayout(&Frame());
     layout->setContentsMargins(0, 0, 0, 0);

@@ -6,6 +6,9 @@
 
 namespace ui::qt {
 
+// The frame of a picture box, known to assistive technology as a pane.
+class PictureBoxFrame : public QFrame {};
+
 // A picture box's widget: a frame with a client widget inside its border, which holds the
 // controls placed in the picture box.
 class QtPictureBoxPeer : public WidgetPeer<PictureBoxPeer>, public QtContainer {

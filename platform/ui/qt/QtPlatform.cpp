@@ -5,7 +5,6 @@
 #include "platform/system/Application.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/system/Text.h"
-#include "platform/ui/qt/QtFonts.h"
 #include "platform/ui/qt/QtText.h"
 
 #include <QApplication>
@@ -67,7 +66,6 @@ sys::Services RealServices(int argc, char** argv)
 Platform::Platform(int& argc, char** argv)
 {
     application = std::make_unique<QApplication>(argc, argv);
-    qt::RegisterPlatformFonts();
     sys::App() = RealServices(argc, argv);
 }
 

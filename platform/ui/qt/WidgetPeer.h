@@ -3,8 +3,10 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Peers.h"
 #include "platform/ui/qt/InputFilter.h"
+#include "platform/ui/qt/QtAccessibility.h"
 #include "platform/ui/qt/QtContainer.h"
 #include "platform/ui/qt/QtFonts.h"
+#include "platform/ui/qt/QtText.h"
 #include "platform/ui/qt/QtWidgetHolder.h"
 
 #include <QPointer>
@@ -50,6 +52,13 @@ public:
         else
             widget_->lower();
     }
+
+    void SetAccessibleName(const std::u16string& name) override { widget_->setAccessibleName(ToQString(name)); }
+    void SetAccessibleDescription(const std::u16string& description) override
+    {
+        widget_->setAccessibleDescription(ToQString(description));
+    }
+    void AnnounceFocus() override { AnnounceFocusOf(*widget_); }
 
     QWidget* Widget() const override { return widget_; }
 

@@ -202,6 +202,7 @@ LRESULT ControlWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         }
         return result;
     }
+    case WM_GETOBJECT: return AccessibleObjectRequested(wParam, lParam);
     case WM_CHAR: {
         const char16_t unit = char16_t(wParam);
         if (sys::IsHighSurrogate(unit)) {

@@ -22,6 +22,10 @@ public:
 
     Control* OwnerControl() const override { return &owner_; }
     void DpiChanged() override;
+    AccessibleFacts Accessible() const override;
+    // Tells assistive technology of a change to the control's client area (an
+    // EVENT_OBJECT_* event): its name, description, or the focus presented again.
+    void TellAssistiveTechnology(DWORD event) const;
 
     void Place(const PixelRect& bounds);
     void Show(bool visible);
@@ -46,6 +50,7 @@ protected:
     Win32Container& Container() const { return container_; }
     // After the window took a font (set by the control, or again for another DPI).
     virtual void FontApplied() {}
+    const Font& ControlFont() const { return font_; }
     // Whether the window reports mouse buttons to the control as MouseDown, MouseUp and
     // DblClick (the grid reports its cell area's itself).
     void ReportMouse(bool report) { reportsMouse_ = report; }
@@ -83,6 +88,12 @@ public:
     void Focus() override { TakeFocus(); }
     bool HasFocus() const override { return Focused(); }
     void SetZOrder(bool front) override { Raise(front); }
+    void SetAccessibleName(const std::u16string&) override { TellAssistiveTechnology(EVENT_OBJECT_NAMECHANGE); }
+    void SetAccessibleDescription(const std::u16string&) override
+    {
+        TellAssistiveTechnology(EVENT_OBJECT_DESCRIPTIONCHANGE);
+    }
+    void AnnounceFocus() override { TellAssistiveTechnology(EVENT_OBJECT_FOCUS); }
 };
 
 }  // namespace ui::win32

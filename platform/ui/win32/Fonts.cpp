@@ -1,6 +1,7 @@
 #include "platform/ui/win32/Fonts.h"
 
 #include "platform/ui/win32/Dpi.h"
+#include "platform/ui/win32/FontFallback.h"
 #include "platform/ui/win32/WideText.h"
 
 #include <cmath>
@@ -55,40 +56,24 @@ Face ScalableFace(const std::u16string& name)
 
 Face FaceFor(const std::u16string& name, UINT dpi) { return dpi == 96 ? Face{name} : ScalableFace(name); }
 
-HFONT Create(const Face& face, const Font& font, UINT dpi)
+HFONT Create(const Face& face, const Font& font, UINT dpi) { return CreateFontInFace(face.Name, font, dpi, face.Scale); }
+
+using Key = std::tuple<std::u16string, double, bool, bool, UINT>;
+
+}  // namespace
+
+HFONT CreateFontInFace(const std::u16string& face, const Font& font, UINT dpi, double scale)
 {
     LOGFONTW lf{};
-    lf.lfHeight = -LONG(std::lround(font.Size * dpi / 72.0 * face.Scale));
+    lf.lfHeight = -LONG(std::lround(font.Size * dpi / 72.0 * scale));
     lf.lfWeight = font.Bold ? FW_BOLD : FW_NORMAL;
     lf.lfItalic = font.Italic;
     lf.lfCharSet = DEFAULT_CHARSET;
     lf.lfOutPrecision = dpi == 96 ? OUT_DEFAULT_PRECIS : OUT_TT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
-    wcsncpy(lf.lfFaceName, Wide(face.Name), LF_FACESIZE - 1);
+    wcsncpy(lf.lfFaceName, Wide(face), LF_FACESIZE - 1);
     return CreateFontIndirectW(&lf);
 }
-
-using Key = std::tuple<std::u16string, double, bool, bool, UINT>;
-
-// A screen DC with the font chosen, for measuring.
-class Measuring {
-public:
-    Measuring(const Font& font, UINT dpi) : dc_(GetDC(nullptr)), old_(SelectObject(dc_, FontFor(font, dpi))) {}
-    ~Measuring()
-    {
-        SelectObject(dc_, old_);
-        ReleaseDC(nullptr, dc_);
-    }
-    Measuring(const Measuring&) = delete;
-    Measuring& operator=(const Measuring&) = delete;
-    HDC Dc() const { return dc_; }
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
-
-}  // namespace
 
 HFONT FontFor(const Font& font, UINT dpi)
 {
@@ -100,6 +85,19 @@ HFONT FontFor(const Font& font, UINT dpi)
     const HFONT made = Create(FaceFor(font.Name, dpi), font, dpi);
     fonts.emplace(key, made);
     return made;
+}
+
+HFONT ScalableFontFor(const Font& font, UINT dpi)
+{
+    if (dpi != 96)
+        return FontFor(font, dpi);
+    static std::map<Key, HFONT> fonts;
+    const Key key{font.Name, font.Size, font.Bold, font.Italic, dpi};
+    const auto found = fonts.find(key);
+    if (found != fonts.end())
+        return found->second;
+    const Face face = ScalableFace(font.Name);
+    return fonts[key] = face.Name == font.Name ? FontFor(font, dpi) : Create(face, font, dpi);
 }
 
 int FontHeight(HFONT font, HDC dc)
@@ -117,10 +115,11 @@ int FontHeight(HFONT font, HDC dc)
 
 double MeasureWidth(const Font& font, std::u16string_view text)
 {
-    const Measuring measuring(font, SystemDpi());
-    SIZE size{};
-    GetTextExtentPoint32W(measuring.Dc(), reinterpret_cast<const wchar_t*>(text.data()), int(text.size()), &size);
-    return ToLogical(size.cx, SystemDpi());
+    const UINT dpi = SystemDpi();
+    const HDC screen = GetDC(nullptr);
+    const int width = RunsWidth(screen, text, TextRuns(font, dpi, text));
+    ReleaseDC(nullptr, screen);
+    return ToLogical(width, dpi);
 }
 
 int MeasureLineHeight(const Font& font)

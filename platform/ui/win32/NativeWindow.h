@@ -8,6 +8,9 @@ class Control;
 
 namespace ui::win32 {
 
+struct AccessibleFacts;
+class WindowAccessible;
+
 // A window of one of the program's window classes, with the object that handles its
 // messages. The window knows its object through GWLP_USERDATA; when the object goes, the
 // window is detached from it first, so that whatever the window still receives goes to
@@ -29,6 +32,10 @@ public:
     virtual bool Notified(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     // The window's screen has another DPI now: its place, size and fonts are set again.
     virtual void DpiChanged() {}
+    // For assistive technology (MSAA): what the window is to a reader, and a new object
+    // that presents its client area (the grid's presents its cells too).
+    virtual AccessibleFacts Accessible() const;
+    virtual WindowAccessible* NewAccessible();
 
 protected:
     // Makes the window, of a class registered by RegisterOwnClass or RegisterSuperclass,
@@ -39,6 +46,8 @@ protected:
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // The class's own handling of the message (the native control's, or DefWindowProc).
     LRESULT CallBase(UINT message, WPARAM wParam, LPARAM lParam) const;
+    // WM_GETOBJECT: the program's object for the client area; any other the system's.
+    LRESULT AccessibleObjectRequested(WPARAM wParam, LPARAM lParam);
 
 private:
     friend LRESULT CALLBACK WindowProcedure(HWND, UINT, WPARAM, LPARAM);

@@ -4,6 +4,7 @@
 #include "platform/ui/win32/Dpi.h"
 #include "platform/ui/win32/MessageLoop.h"
 #include "platform/ui/win32/WideText.h"
+#include "platform/ui/win32/WindowAccessible.h"
 #include "platform/ui/win32/WindowClasses.h"
 
 namespace ui::win32 {
@@ -168,6 +169,27 @@ void Win32FormPeer::DpiChangedTo(UINT dpi, const RECT& suggested)
     ApplyIcon();
 }
 
+void Win32FormPeer::SetAccessibleName(const std::u16string&)
+{
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Window(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+void Win32FormPeer::SetAccessibleDescription(const std::u16string&)
+{
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, Window(), OBJID_CLIENT, CHILDID_SELF);
+}
+
+AccessibleFacts Win32FormPeer::Accessible() const
+{
+    // Every form is shown modally: a dialog, read with its description.
+    AccessibleFacts facts;
+    facts.Role = ROLE_SYSTEM_DIALOG;
+    facts.Name = owner_.AccessibleName().empty() ? owner_.Caption() : owner_.AccessibleName();
+    facts.Description = owner_.AccessibleDescription();
+    facts.Focusable = true;
+    return facts;
+}
+
 LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
@@ -188,6 +210,7 @@ LRESULT Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         // However small the form's client area, the window is exactly its size.
         reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = {1, 1};
         return 0;
+    case WM_GETOBJECT: return AccessibleObjectRequested(wParam, lParam);
     case WM_DPICHANGED:
         DpiChangedTo(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;

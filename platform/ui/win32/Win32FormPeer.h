@@ -28,6 +28,9 @@ public:
     std::uint32_t Handle() const override;
     void SetTopmost(bool topmost) override;
     bool IsTopmost() const override;
+    void SetAccessibleName(const std::u16string& name) override;
+    void SetAccessibleDescription(const std::u16string& description) override;
+    AccessibleFacts Accessible() const override;
     // The size the form asked for, whether the window is shown or not.
     PixelSize ClientSize() const override { return client_; }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/WeakRef.h"
 #include "platform/ui/win32/Dpi.h"
+#include "platform/ui/win32/FontFallback.h"
 #include "platform/ui/win32/WideText.h"
 #include "platform/ui/win32/WindowClasses.h"
 
@@ -102,6 +103,23 @@ void Win32TextBoxPeer::SetBackColor(Rgb color)
 
 void Win32TextBoxPeer::FontApplied()
 {
+    ShowTextInCoveringFont();
+    KeepTextOffEdges();
+}
+
+bool Win32TextBoxPeer::ShowTextInCoveringFont()
+{
+    // The control draws its text in one font, and with a bitmap face Windows draws none
+    // of the characters the face lacks: the text shows in a face that has them all.
+    const HFONT covering = FontCovering(ControlFont(), Dpi(), Text());
+    if (reinterpret_cast<HFONT>(SendMessageW(Window(), WM_GETFONT, 0, 0)) == covering)
+        return false;
+    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(covering), TRUE);
+    return true;
+}
+
+void Win32TextBoxPeer::KeepTextOffEdges()
+{
     // The text and the caret keep clear of the edges, as a cell's text keeps clear of the
     // cell's: the control's own margins, taken from the font, are none for some fonts.
     const WORD margin = WORD(ToDevice(2, Dpi()));
@@ -114,6 +132,8 @@ bool Win32TextBoxPeer::Notified(UINT message, WPARAM wParam, LPARAM, LRESULT& re
     case WM_COMMAND:
         if (HIWORD(wParam) != EN_CHANGE)
             return false;
+        if (ShowTextInCoveringFont())
+            KeepTextOffEdges();
         box_.TextChanged();
         result = 0;
         return true;

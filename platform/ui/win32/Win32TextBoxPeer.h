@@ -32,6 +32,10 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT CharactersArrived(const std::u16string& units, LPARAM lParam) override;
     void FontApplied() override;
+    // Gives the control a font that has glyphs for its text; true when it changed.
+    bool ShowTextInCoveringFont();
+    // The control's margins, which a font change sets anew.
+    void KeepTextOffEdges();
 
 private:
     // Puts text in place of the selection as the user would: line breaks become spaces,

@@ -2,6 +2,9 @@
 
 #include "tests/app/win32/WindowsResources.h"
 
+#include "app/ProgramIdentity.h"
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -45,10 +48,14 @@ private:
     std::vector<char> data_;
 };
 
-std::u16string NumericVersion(DWORD high, DWORD low)
+// Windows' four numbers (major, minor, 0, revision) written as the program's version
+// text is, with a two-digit minor and a four-digit revision: 1.4.0.25 is "1.04.0025".
+std::u16string VersionText(DWORD high, DWORD low)
 {
-    return sys::FromUtf8(std::to_string(HIWORD(high)) + "." + std::to_string(LOWORD(high)) + "."
-                         + std::to_string(HIWORD(low)) + "." + std::to_string(LOWORD(low)));
+    char text[32];
+    std::snprintf(text, sizeof text, "%u.%02u.%04u", unsigned(HIWORD(high)), unsigned(LOWORD(high)),
+                  unsigned(LOWORD(low)));
+    return sys::FromUtf8(text);
 }
 
 TEST_CASE("The version information of QRVN.exe names the program, in US English and Unicode")
@@ -62,8 +69,10 @@ TEST_CASE("The version information of QRVN.exe names the program, in US English 
         REQUIRE(length == sizeof(VS_FIXEDFILEINFO));
         const auto& fixed = *static_cast<const VS_FIXEDFILEINFO*>(block);
         CHECK(fixed.dwSignature == 0xFEEF04BDu);
-        CHECK(NumericVersion(fixed.dwFileVersionMS, fixed.dwFileVersionLS) == u"1.4.0.25");
-        CHECK(NumericVersion(fixed.dwProductVersionMS, fixed.dwProductVersionLS) == u"1.4.0.25");
+        CHECK(VersionText(fixed.dwFileVersionMS, fixed.dwFileVersionLS) == ProgramIdentity::Version);
+        CHECK(VersionText(fixed.dwProductVersionMS, fixed.dwProductVersionLS) == ProgramIdentity::Version);
+        CHECK(HIWORD(fixed.dwFileVersionLS) == 0);
+        CHECK(HIWORD(fixed.dwProductVersionLS) == 0);
         CHECK(fixed.dwFileType == DWORD(VFT_APP));
         CHECK(fixed.dwFileOS == DWORD(VOS_NT_WINDOWS32));
         CHECK((fixed.dwFileFlags & fixed.dwFileFlagsMask) == 0u);
@@ -81,15 +90,20 @@ TEST_CASE("The version information of QRVN.exe names the program, in US English 
 
     SUBCASE("the texts Windows shows, in the table of that translation")
     {
+        const std::u16string copyright = u"" QRVN_COPYRIGHT;
+        REQUIRE(copyright.starts_with(u"Copyright \u00A9 "));
         const struct {
             const wchar_t* name;
             std::u16string expected;
         } texts[] = {
-            {L"FileVersion", u"1.04.0025"},
-            {L"ProductVersion", u"1.04.0025"},
+            {L"CompanyName", u"" QRVN_COMPANY},
+            {L"FileDescription", u"Quorvane companion program"},
+            {L"FileVersion", ProgramIdentity::Version},
             {L"InternalName", u"QRVN"},
+            {L"LegalCopyright", copyright},
             {L"OriginalFilename", u"QRVN.exe"},
             {L"ProductName", u"Quorvane"},
+            {L"ProductVersion", ProgramIdentity::Version},
         };
         for (const auto& text : texts) {
             CAPTURE(sys::Utf8(FromWide(text.name, wcslen(text.name))));
