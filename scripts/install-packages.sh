@@ -14,6 +14,8 @@ packages="cmake g++ ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libqt
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix wine wine64 wine32:i386"
 # Debian's tools that make the package and check it.
 packages="$packages dpkg-dev file lintian desktop-file-utils appstream"
+# clang with its libFuzzer, for the profile engine's fuzz target.
+packages="$packages clang-14 libclang-rt-14-dev"
 missing=""
 for p in $packages; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

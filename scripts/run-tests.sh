@@ -1,9 +1,10 @@
 #!/bin/sh
 # Installs what is missing, builds QRVN and runs every test: natively, again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (where any finding fails the run), then
-# cross-built for 64-bit and 32-bit Windows with mingw-w64 and run under Wine, in a Wine
-# prefix of its own (made on first use in the temporary folder) on an X display of its
-# own, so nothing of yours is read or changed. Says how long each part took.
+# AddressSanitizer and UndefinedBehaviorSanitizer (where any finding fails the run), the
+# profile engine's fuzz target for a minute, then cross-built for 64-bit and 32-bit
+# Windows with mingw-w64 and run under Wine, in a Wine prefix of its own (made on first
+# use in the temporary folder) on an X display of its own, so nothing of yours is read or
+# changed. Says how long each part took.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-packages.sh
@@ -33,6 +34,21 @@ echo "== package: $(($(date +%s) - started)) s"
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     run_suite build-asan 2 -DQRVN_SANITIZE=ON
 )
+
+# The profile engine's fuzz target (clang, libFuzzer), for a minute from the seed corpus
+# in the tree; what it finds on the way stays in build-fuzz, and its output in
+# build-fuzz/fuzz.log, shown when it finds a fault.
+started=$(date +%s)
+cmake -S tests/fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+cmake --build build-fuzz
+mkdir -p build-fuzz/corpus
+if ! build-fuzz/fuzz_profile -max_total_time=60 -timeout=10 -dict=tests/fuzz/profile.dict \
+        -artifact_prefix=build-fuzz/ build-fuzz/corpus tests/fuzz/corpus >build-fuzz/fuzz.log 2>&1; then
+    tail -n 40 build-fuzz/fuzz.log
+    exit 1
+fi
+grep '^Done' build-fuzz/fuzz.log
+echo "== build-fuzz: $(($(date +%s) - started)) s"
 
 # Wine: a prefix and an X display of the run's own, one wineserver for the whole run.
 started=$(date +%s)

@@ -37,10 +37,10 @@ int CountSectionEntries(const std::u16string& section, const std::u16string& fil
 
 std::u16string ProfileCannotHold(const std::u16string& text, const std::u16string& file)
 {
-    return Profile(file).Encode(text).Error;
+    return Profile(file).CannotHold(text);
 }
 
-profile::WriteResult WriteProfileSection(const std::u16string& section, const profile::Entries& entries,
+profile::WriteResult ReplaceProfileSection(const std::u16string& section, const profile::Entries& entries,
                                          const std::u16string& file)
 {
     return Profile(file).ReplaceSection(section, entries);

@@ -32,7 +32,7 @@ int CountSectionEntries(const std::u16string& section, const std::u16string& fil
 std::u16string ProfileCannotHold(const std::u16string& text, const std::u16string& file);
 // The section deleted and written anew with these entries, in one atomic write that
 // gives the same bytes as deleting it and writing each key in order.
-profile::WriteResult WriteProfileSection(const std::u16string& section, const profile::Entries& entries,
+profile::WriteResult ReplaceProfileSection(const std::u16string& section, const profile::Entries& entries,
                                          const std::u16string& file);
 
 // Keeps the window above all others, where it stays while it exists; its position and

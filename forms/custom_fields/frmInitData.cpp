@@ -119,7 +119,7 @@ void frmInitData::Command1_Click()
     profile::Entries entries;
     for (int i = 1; i < MSFlexGrid1.Rows(); ++i)
         entries.push_back({sys::Number(i), MSFlexGrid1.TextMatrix(i, 1)});
-    const profile::WriteResult saved = modUtilityCode::WriteProfileSection(DataSection, entries, file);
+    const profile::WriteResult saved = modUtilityCode::ReplaceProfileSection(DataSection, entries, file);
     if (!saved) {
         // A character the file cannot hold is the user's to change, in a field we name.
         std::u16string why = UnsavableFieldMessage(file);

@@ -22,15 +22,18 @@ public:
     // The coding of a file that starts with these bytes; one without a mark (a new file
     // too) is in the code page.
     FileCoding(std::string_view fileStart, const std::string& codePage);
+    // The kind of coding of a file that starts with these bytes.
+    static Kind KindOf(std::string_view fileStart);
 
     Kind Which() const { return kind_; }
     // Whether the working bytes start with a mark (EF BB BF), to be left before any text.
     bool HasMark() const { return kind_ != Kind::CodePage; }
 
-    // The working bytes of the file's bytes, and the file's bytes of working bytes. A
-    // UTF-16 file of an odd length keeps its last byte apart: see OddByte.
-    std::string ToWorking(std::string_view fileBytes) const;
-    std::string ToFile(std::string_view working) const;
+    // The working bytes of the file's bytes, and the file's bytes of working bytes: the
+    // same bytes, moved and not copied, but for a UTF-16 file. A UTF-16 file of an odd
+    // length keeps its last byte apart: see OddByte.
+    std::string ToWorking(std::string fileBytes) const;
+    std::string ToFile(std::string working) const;
     // The byte a UTF-16 file of an odd length ends with, outside any unit; empty otherwise.
     std::string OddByte(std::string_view fileBytes) const;
 

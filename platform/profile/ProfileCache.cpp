@@ -23,33 +23,29 @@ std::unordered_map<std::u16string, Kept> kept;
 std::atomic<int> parses{0};
 }  // namespace
 
-std::shared_ptr<const ProfileText> Text(const std::u16string& nativePath, const std::string& codePage)
+Loaded Text(const std::u16string& nativePath, const std::string& codePage)
 {
-    const std::optional<sys::files::FileStamp> now = sys::files::StampOf(nativePath);
-    if (!now) {
-        Forget(nativePath);
-        return nullptr;
-    }
-    {
+    if (const std::optional<sys::files::FileStamp> now = sys::files::StampOf(nativePath)) {
         const std::lock_guard lock(mutex);
         const auto it = kept.find(nativePath);
         if (it != kept.end() && it->second.Stamp == *now && it->second.CodePage == codePage)
-            return it->second.Text;
+            return {it->second.Text, {}};
     }
-
-    sys::files::Content file = sys::files::Read(nativePath);
+    Forget(nativePath);
+    sys::files::Content file = sys::files::Read(nativePath, ProfileText::MaxFileBytes);
     if (file.Status != sys::files::ReadStatus::Read)
-        return nullptr;
-    auto text = std::make_shared<const ProfileText>(file.Bytes, codePage);
+        return {nullptr, std::move(file.Error)};
+    const sys::files::FileStamp stamp = file.Stamp;
+    auto text = std::make_shared<const ProfileText>(std::move(file.Bytes), codePage);
     ++parses;
 
     const std::lock_guard lock(mutex);
-    if (kept.size() >= MaxFiles && !kept.count(nativePath))
+    if (kept.size() >= MaxFiles)
         kept.clear();
     // Kept under the stamp of the very file that was read, not of the one examined
     // before, in case it was replaced in between.
-    kept.insert_or_assign(nativePath, Kept{file.Stamp, codePage, text});
-    return text;
+    kept.insert_or_assign(nativePath, Kept{stamp, codePage, text});
+    return {text, {}};
 }
 
 void Forget(const std::u16string& nativePath)

@@ -15,10 +15,15 @@ namespace profile {
 // are all the same. Safe to use from several threads.
 namespace ProfileCache {
 
-// The parsed file, or null when there is no readable file at that path.
-std::shared_ptr<const ProfileText> Text(const std::u16string& nativePath, const std::string& codePage);
+// The file as a read finds it: its parsed text; no text when there is no file; or why a
+// file that is there cannot be read.
+struct Loaded {
+    std::shared_ptr<const ProfileText> Text;
+    std::u16string Error;  // in words that follow "Cannot read <file>: "
+};
+Loaded Text(const std::u16string& nativePath, const std::string& codePage);
 
-// Drops what is kept for the path; called after we replace the file ourselves.
+// Drops what is kept for the path: before we replace the file ourselves, and after.
 void Forget(const std::u16string& nativePath);
 
 // How many times a file was parsed for a read; lets a test see the cache at work.

@@ -5,13 +5,16 @@
 #include "platform/system/CodePage.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace profile {
 
+class ProfileEdit;
 class ProfileText;
+struct Edit;
 
 // A Windows private-profile (INI) file, read and written the way Windows does it, with
 // every write made atomically and a failure told to the caller.
@@ -19,8 +22,12 @@ class ProfileText;
 // The object only names the file: every call opens, reads or replaces it afresh and
 // keeps nothing open. Reads of a file that has not changed come from a cache.
 //
-// A missing file, section or key reads as the caller's default, silently. A write that
-// cannot be made leaves the file exactly as it was and says why.
+// A missing file, section or key reads as the caller's default, silently. A file that is
+// there but cannot be read (held open by another program, no permission, a folder or a
+// FIFO in its place, larger than ProfileText::MaxFileBytes) is never taken for an empty
+// one: a read raises run-time error 75 (Path/File access error) naming the file and why,
+// and a write fails. A write that cannot be made leaves the file exactly as it was and
+// says why.
 class ProfileFile {
 public:
     // How a path is read: the program's own paths come from Windows, where a backslash
@@ -39,9 +46,10 @@ public:
     // missing file or section.
     std::vector<std::u16string> SectionEntries(std::u16string_view section) const;
     int CountEntries(std::u16string_view section) const;
-    // The text as a write would put it in the file as it is now: in the encoding its
-    // byte-order mark names, or in its code page (a new file's too); or why it cannot.
-    [[nodiscard]] sys::Encoded Encode(std::u16string_view text) const;
+    // Why the file as it is now cannot hold the text: in the encoding its byte-order mark
+    // names, or in its code page (a new file's too). Empty when it can, and when the file
+    // cannot be read at all (a write then says so).
+    std::u16string CannotHold(std::u16string_view text) const;
 
     // Writes a key, creating the file and the section when they do not exist. A value
     // that would read back as something else (white space at either end, or quotes
@@ -56,8 +64,10 @@ public:
     WriteResult ReplaceSection(std::u16string_view section, const Entries& entries) const;
 
 private:
-    // Writes the file without what `without` leaves out of its text.
-    WriteResult Remove(const std::function<std::string(const ProfileText&)>& without) const;
+    // The parsed file, or null when there is none; raises when it cannot be read.
+    std::shared_ptr<const ProfileText> Text() const;
+    // Makes the edit on the file as it is now, and writes what it gives.
+    WriteResult Write(const std::function<Edit(const ProfileEdit&)>& edit) const;
 
     std::u16string path_;
     std::u16string nativePath_;

@@ -2,7 +2,10 @@
 
 #include "platform/system/Text.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
+#include <stdexcept>
 
 namespace profile {
 
@@ -42,6 +45,38 @@ const char* FindLastByte(const char* d, std::size_t from, std::size_t to, char c
             return d + i - 1;
     return nullptr;
 }
+
+// The text of a line as a read sees it: up to a NUL, trimmed.
+void LineText(const char* d, std::size_t begin, std::size_t end, std::size_t& from, std::size_t& to)
+{
+    const char* nul = FindByte(d, begin, end, '\0');
+    from = begin;
+    to = nul ? std::size_t(nul - d) : end;
+    Trim(d, from, to);
+}
+
+// Where the name of a section header lies, when the text is a header: from '[' to the
+// last ']'.
+bool HeaderName(const char* d, std::size_t& from, std::size_t& to)
+{
+    if (from >= to || d[from] != '[')
+        return false;
+    const char* close = FindLastByte(d, from + 1, to, ']');
+    if (!close)
+        return false;
+    to = std::size_t(close - d);
+    ++from;
+    Trim(d, from, to);
+    return true;
+}
+
+std::uint32_t HashOf(const std::u16string& match) { return std::uint32_t(std::hash<std::u16string>{}(match)); }
+
+// One piece of new bytes in place of old ones.
+struct Splice {
+    std::size_t From, To;
+    std::string With;
+};
 }  // namespace
 
 std::u16string ProfileText::MatchKey(std::u16string_view name)
@@ -55,11 +90,10 @@ std::u16string ProfileText::MatchKey(std::u16string_view name)
     return sys::UpperCase(name.substr(from, to - from));
 }
 
-ProfileText::ProfileText(std::string_view fileBytes, const std::string& codePage)
-    : coding_(std::make_shared<const FileCoding>(fileBytes, codePage))
-    , bytes_(coding_->ToWorking(fileBytes))
-    , oddByte_(coding_->OddByte(fileBytes))
+ProfileText::ProfileText(std::string fileBytes, const std::string& codePage)
+    : coding_(std::make_shared<const FileCoding>(fileBytes, codePage)), oddByte_(coding_->OddByte(fileBytes))
 {
+    bytes_ = coding_->ToWorking(std::move(fileBytes));
     Parse();
 }
 
@@ -69,129 +103,197 @@ ProfileText::ProfileText(std::string working, std::shared_ptr<const FileCoding> 
     Parse();
 }
 
-std::string ProfileText::FileBytes(std::string_view working) const { return coding_->ToFile(working) + oddByte_; }
+std::string ProfileText::FileBytes(std::string working) const { return coding_->ToFile(std::move(working)) + oddByte_; }
 
 void ProfileText::Parse()
 {
+    if (bytes_.size() >= std::numeric_limits<Offset>::max())
+        throw std::length_error("a profile text larger than its offsets can count");
     const char* d = bytes_.data();
     const std::size_t n = bytes_.size();
     mark_ = coding_->HasMark() && bytes_.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    std::size_t pos = mark_;
-    sections_.push_back(Section{});  // the entries before the first header
 
-    while (pos < n) {
-        std::size_t eol = pos;
-        while (eol < n && d[eol] != '\r' && d[eol] != '\n')
-            ++eol;
-        std::size_t next = eol;
-        if (eol < n) {
-            next = eol + 1;
-            if (d[eol] == '\r' && next < n && d[next] == '\n')
-                ++next;
-            if (lineEnd_.empty())
-                lineEnd_ = bytes_.substr(eol, next - eol);
+    // Two passes, the first one counting, so that what is kept takes exactly its room.
+    std::size_t headers = 0;
+    std::size_t lines = 0;
+    const auto scan = [&](auto onHeader, auto onLine) {
+        for (std::size_t pos = mark_; pos < n;) {
+            std::size_t eol = pos;
+            while (eol < n && d[eol] != '\r' && d[eol] != '\n')
+                ++eol;
+            std::size_t from = 0;
+            std::size_t to = 0;
+            LineText(d, pos, eol, from, to);
+            if (HeaderName(d, from, to))
+                onHeader(pos, eol);
+            else if (from < to)
+                onLine(pos, eol, d[from] == ';');
+            pos = NextLine(eol);
         }
-        Line line{pos, eol, next};
-        // A NUL ends the line's text as a read sees it; the bytes after it stay.
-        const char* nul = FindByte(d, pos, eol, '\0');
-        std::size_t from = pos;
-        std::size_t to = nul ? std::size_t(nul - d) : eol;
-        Trim(d, from, to);
-        const char* close = from < to && d[from] == '[' ? FindLastByte(d, from + 1, to, ']') : nullptr;
-        if (close) {
-            std::size_t nameFrom = from + 1;
-            std::size_t nameTo = std::size_t(close - d);
-            Trim(d, nameFrom, nameTo);
-            sections_.back().End = int(lines_.size());
-            Section s;
-            s.Name = coding_->Decode(Piece(nameFrom, nameTo));
-            s.Header = int(lines_.size());
-            sections_.push_back(std::move(s));
-        } else if (from < to) {
-            const char* eq = FindByte(d, from, to, '=');
-            line.HasEquals = eq != nullptr;
-            line.KeyBegin = from;
-            line.KeyEnd = eq ? std::size_t(eq - d) : to;
-            Trim(d, line.KeyBegin, line.KeyEnd);
-            if (eq) {
-                line.ListedBegin = std::size_t(eq - d) + 1;
-                line.ListedEnd = to;
-                Trim(d, line.ListedBegin, line.ListedEnd);
-                line.ValueBegin = line.ListedBegin;
-                line.ValueEnd = line.ListedEnd;
-                Unquote(d, line.ValueBegin, line.ValueEnd);
-            }
-            // A comment is no entry, but a read of its exact key (';' and all) finds it.
-            Section& s = sections_.back();
-            if (d[from] != ';')
-                s.Entries.push_back(int(lines_.size()));
-            s.Keyed.push_back(int(lines_.size()));
-        }
-        lines_.push_back(line);
-        pos = next;
-    }
-    sections_.back().End = int(lines_.size());
-    if (lineEnd_.empty())
-        lineEnd_ = "\r\n";
+    };
+    scan([&](std::size_t, std::size_t) { ++headers; }, [&](std::size_t, std::size_t, bool) { ++lines; });
+    sections_.reserve(headers + 1);
+    lines_.reserve(lines);
+    sections_.push_back(Section{Offset(mark_), Offset(mark_), Offset(n), 0, 0, 0});  // the part before the first header
+    scan(
+        [&](std::size_t begin, std::size_t end) {
+            sections_.back().End = Offset(begin);
+            sections_.back().EndLine = std::uint32_t(lines_.size());
+            sections_.push_back(Section{Offset(begin), Offset(end), Offset(n), std::uint32_t(lines_.size()), 0, 0});
+        },
+        [&](std::size_t begin, std::size_t end, bool comment) {
+            lines_.push_back(Line{Offset(begin), Offset(end)});
+            if (!comment)
+                ++sections_.back().Entries;  // a comment is no entry, but a read of its exact key finds it
+        });
+    sections_.back().EndLine = std::uint32_t(lines_.size());
 
+    const std::size_t firstEnd = std::min(bytes_.find_first_of("\r\n", mark_), n);
+    lineEnd_ = firstEnd < n ? LineEndAt(firstEnd) : "\r\n";
+
+    sectionIndex_.reserve(sections_.size());
     for (std::size_t i = 0; i < sections_.size(); ++i) {
         // The part before the first header is a section only when it holds an entry.
-        if (i == 0 && sections_[0].Entries.empty())
+        if (i == 0 && sections_[0].Entries == 0)
             continue;
-        sectionIndex_.emplace(MatchKey(sections_[i].Name), int(i));  // a later one of the same name is not seen
+        sectionIndex_.push_back(Named{HashOf(MatchKey(NameOf(sections_[i]))), std::uint32_t(i)});
     }
+    std::sort(sectionIndex_.begin(), sectionIndex_.end());
+}
+
+std::size_t ProfileText::NextLine(std::size_t lineEnd) const
+{
+    if (lineEnd >= bytes_.size())
+        return bytes_.size();
+    const bool crlf = bytes_[lineEnd] == '\r' && lineEnd + 1 < bytes_.size() && bytes_[lineEnd + 1] == '\n';
+    return lineEnd + (crlf ? 2 : 1);
+}
+
+std::string ProfileText::LineEndAt(std::size_t lineEnd) const
+{
+    const std::size_t next = NextLine(lineEnd);
+    return next > lineEnd ? bytes_.substr(lineEnd, next - lineEnd) : lineEnd_;
+}
+
+ProfileText::Parts ProfileText::Split(const Line& line) const
+{
+    const char* d = bytes_.data();
+    Parts p{};
+    std::size_t from = 0;
+    std::size_t to = 0;
+    LineText(d, line.Begin, line.End, from, to);
+    const char* eq = FindByte(d, from, to, '=');
+    p.HasEquals = eq != nullptr;
+    p.KeyBegin = from;
+    p.KeyEnd = eq ? std::size_t(eq - d) : to;
+    Trim(d, p.KeyBegin, p.KeyEnd);
+    if (eq) {
+        p.ListedBegin = std::size_t(eq - d) + 1;
+        p.ListedEnd = to;
+        Trim(d, p.ListedBegin, p.ListedEnd);
+        p.ValueBegin = p.ListedBegin;
+        p.ValueEnd = p.ListedEnd;
+        Unquote(d, p.ValueBegin, p.ValueEnd);
+    }
+    return p;
+}
+
+bool ProfileText::IsComment(const Line& line) const
+{
+    std::size_t from = line.Begin;
+    while (from < line.End && IsSpace(bytes_[from]))
+        ++from;
+    return from < line.End && bytes_[from] == ';';
+}
+
+std::u16string ProfileText::NameOf(const Section& s) const
+{
+    if (!s.HasHeader())
+        return {};
+    std::size_t from = 0;
+    std::size_t to = 0;
+    LineText(bytes_.data(), s.Begin, s.HeaderEnd, from, to);
+    HeaderName(bytes_.data(), from, to);
+    return coding_->Decode(Piece(from, to));
+}
+
+std::u16string ProfileText::KeyOf(const Line& line) const
+{
+    const Parts p = Split(line);
+    return coding_->Decode(Piece(p.KeyBegin, p.KeyEnd));
 }
 
 const ProfileText::Section* ProfileText::Find(std::u16string_view section) const
 {
-    const auto it = sectionIndex_.find(MatchKey(section));
-    return it == sectionIndex_.end() ? nullptr : &sections_[std::size_t(it->second)];
+    const std::u16string match = MatchKey(section);
+    const std::uint32_t hash = HashOf(match);
+    for (auto it = std::lower_bound(sectionIndex_.begin(), sectionIndex_.end(), Named{hash, 0});
+         it != sectionIndex_.end() && it->Hash == hash; ++it)
+        if (MatchKey(NameOf(sections_[it->Index])) == match)
+            return &sections_[it->Index];  // a later one of the same name is not seen
+    return nullptr;
 }
 
-void ProfileText::Decode(const Section& s) const
+int ProfileText::SectionsNamed(std::u16string_view section) const
 {
-    const std::lock_guard lock(decoding_);
-    if (s.IsDecoded)
-        return;
-    s.Values.reserve(s.Keyed.size());
-    for (std::size_t i = 0; i < s.Keyed.size(); ++i) {
-        const Line& l = lines_[std::size_t(s.Keyed[i])];
-        s.KeyIndex.emplace(MatchKey(coding_->Decode(Piece(l.KeyBegin, l.KeyEnd))), int(i));  // the first one wins
-        s.Values.push_back(l.HasEquals ? coding_->Decode(Piece(l.ValueBegin, l.ValueEnd)) : std::u16string());
+    const std::u16string match = MatchKey(section);
+    const std::uint32_t hash = HashOf(match);
+    int count = 0;
+    for (auto it = std::lower_bound(sectionIndex_.begin(), sectionIndex_.end(), Named{hash, 0});
+         it != sectionIndex_.end() && it->Hash == hash; ++it)
+        count += MatchKey(NameOf(sections_[it->Index])) == match;
+    return count;
+}
+
+int ProfileText::FindLine(const Section& s, std::u16string_view key) const
+{
+    const std::lock_guard lock(indexing_);
+    const auto [it, isNew] = keyIndex_.try_emplace(std::uint32_t(&s - sections_.data()));
+    std::vector<Named>& index = it->second;
+    if (isNew) {
+        index.reserve(s.EndLine - s.FirstLine);
+        for (std::uint32_t i = s.FirstLine; i < s.EndLine; ++i)
+            index.push_back(Named{HashOf(MatchKey(KeyOf(lines_[i]))), i});
+        std::sort(index.begin(), index.end());
     }
-    s.IsDecoded = true;
+    const std::u16string match = MatchKey(key);
+    const std::uint32_t hash = HashOf(match);
+    for (auto c = std::lower_bound(index.begin(), index.end(), Named{hash, 0}); c != index.end() && c->Hash == hash; ++c)
+        if (MatchKey(KeyOf(lines_[c->Index])) == match)
+            return int(c->Index);  // the first one wins
+    return -1;
 }
 
-int ProfileText::FindLine(const Section& s, std::u16string_view key, std::u16string* value) const
+std::size_t ProfileText::LastEntryEnd(const Section& s) const
 {
-    Decode(s);
-    const auto it = s.KeyIndex.find(MatchKey(key));
-    if (it == s.KeyIndex.end())
-        return -1;
-    if (value)
-        *value = s.Values[std::size_t(it->second)];
-    return s.Keyed[std::size_t(it->second)];
+    for (std::uint32_t i = s.EndLine; i > s.FirstLine; --i)
+        if (!IsComment(lines_[i - 1]))
+            return lines_[i - 1].End;
+    return s.HeaderEnd;
 }
 
 std::optional<std::u16string> ProfileText::Value(std::u16string_view section, std::u16string_view key) const
 {
     const Section* s = Find(section);
-    std::u16string value;
-    if (!s || FindLine(*s, key, &value) < 0)
+    const int at = s ? FindLine(*s, key) : -1;
+    if (at < 0)
         return std::nullopt;
-    return value;
+    const Parts p = Split(lines_[std::size_t(at)]);
+    return p.HasEquals ? coding_->Decode(Piece(p.ValueBegin, p.ValueEnd)) : std::u16string();
 }
 
 std::vector<std::u16string> ProfileText::SectionListing(std::u16string_view section) const
 {
     std::vector<std::u16string> listing;
     if (const Section* s = Find(section)) {
-        listing.reserve(s->Entries.size());
-        for (const int i : s->Entries) {
-            const Line& l = lines_[std::size_t(i)];
-            std::u16string entry = coding_->Decode(Piece(l.KeyBegin, l.KeyEnd));
-            if (l.HasEquals)
-                entry += u'=' + coding_->Decode(Piece(l.ListedBegin, l.ListedEnd));
+        listing.reserve(s->Entries);
+        for (std::uint32_t i = s->FirstLine; i < s->EndLine; ++i) {
+            if (IsComment(lines_[i]))
+                continue;
+            const Parts p = Split(lines_[i]);
+            std::u16string entry = coding_->Decode(Piece(p.KeyBegin, p.KeyEnd));
+            if (p.HasEquals)
+                entry += u'=' + coding_->Decode(Piece(p.ListedBegin, p.ListedEnd));
             listing.push_back(std::move(entry));
         }
     }
@@ -201,26 +303,7 @@ std::vector<std::u16string> ProfileText::SectionListing(std::u16string_view sect
 int ProfileText::CountEntries(std::u16string_view section) const
 {
     const Section* s = Find(section);
-    return s ? int(s->Entries.size()) : 0;
-}
-
-int ProfileText::SectionsNamed(std::u16string_view section) const
-{
-    const std::u16string match = MatchKey(section);
-    int count = 0;
-    for (std::size_t i = 0; i < sections_.size(); ++i) {
-        if (i == 0 && sections_[0].Entries.empty())
-            continue;
-        if (MatchKey(sections_[i].Name) == match)
-            ++count;
-    }
-    return count;
-}
-
-std::string ProfileText::LineEndOf(int line) const
-{
-    const Line& l = lines_[std::size_t(line)];
-    return l.Next > l.End ? bytes_.substr(l.End, l.Next - l.End) : lineEnd_;
+    return s ? int(s->Entries) : 0;
 }
 
 std::string ProfileText::Replace(std::size_t from, std::size_t to, std::string_view with) const
@@ -233,27 +316,33 @@ std::string ProfileText::Replace(std::size_t from, std::size_t to, std::string_v
     return out;
 }
 
-std::string ProfileText::InsertLineAfter(int line, std::string_view text) const
+std::string ProfileText::InsertLineAfter(std::size_t lineEnd, std::string_view text) const
 {
-    const Line& l = lines_[std::size_t(line)];
+    const std::size_t next = NextLine(lineEnd);
     // The new line ends as the line before it does, so in a file that mixes line ends it
     // can never run into the next line's end and swallow a line.
-    if (l.Next > l.End)
-        return Replace(l.Next, l.Next, std::string(text) + LineEndOf(line));
+    if (next > lineEnd)
+        return Replace(next, next, std::string(text) + LineEndAt(lineEnd));
     // The file's last line has no line end; it gets one before the new line.
-    return Replace(l.End, l.End, lineEnd_ + std::string(text) + lineEnd_);
+    return Replace(lineEnd, lineEnd, lineEnd_ + std::string(text) + lineEnd_);
 }
 
-std::string ProfileText::RemoveLines(int first, int last) const
+std::string ProfileText::RemoveLines(std::size_t from, std::size_t to) const
 {
-    std::size_t from = lines_[std::size_t(first)].Begin;
-    const std::size_t to = lines_[std::size_t(last)].Next;
     // A lone CR before the lines and an empty LF line after them would join into one
-    // CR LF line end, and a line would be lost: the last removed line's end stays in
-    // place of the CR.
+    // CR LF line end, and a line would be lost: the CR keeps a line end of its own.
     if (from > 0 && bytes_[from - 1] == '\r' && to < bytes_.size() && bytes_[to] == '\n')
-        return Replace(from - 1, lines_[std::size_t(last)].End, {});
+        return Replace(from, to, "\n");
     return Replace(from, to, {});
+}
+
+std::string ProfileText::AppendSection(std::string bytes, std::string_view lineEnd, std::string_view sectionBytes,
+                                       std::string_view lines) const
+{
+    bytes.reserve(bytes.size() + 2 * lineEnd.size() + sectionBytes.size() + 2 + lines.size());
+    if (bytes.size() > mark_ && bytes.back() != '\r' && bytes.back() != '\n')
+        bytes.append(lineEnd);
+    return bytes.append("[").append(sectionBytes).append("]").append(lineEnd).append(lines);
 }
 
 std::string ProfileText::WithValue(std::u16string_view section, std::u16string_view key, std::string_view sectionBytes,
@@ -262,74 +351,153 @@ std::string ProfileText::WithValue(std::u16string_view section, std::u16string_v
     const std::string line = std::string(keyBytes) + '=' + std::string(valueBytes);
     const Section* s = Find(section);
     if (!s)
-        return AppendSection(bytes_, lineEnd_, sectionBytes, {line});
-    if (const int at = FindLine(*s, key, nullptr); at >= 0) {
-        // The key keeps its spelling in the file; only what follows it changes, up to the
-        // line end, past a NUL too.
-        const Line& l = lines_[std::size_t(at)];
-        return Replace(l.Begin, l.End, std::string(Piece(l.KeyBegin, l.KeyEnd)) + '=' + std::string(valueBytes));
+        return AppendSection(bytes_, lineEnd_, sectionBytes, line + lineEnd_);
+    if (const int at = FindLine(*s, key); at >= 0) {
+        // The key keeps its spelling, and the white space before it stays; only what
+        // follows it changes, up to the line end, past a NUL too.
+        const Parts p = Split(lines_[std::size_t(at)]);
+        return Replace(p.KeyBegin, lines_[std::size_t(at)].End,
+                       std::string(Piece(p.KeyBegin, p.KeyEnd)) + '=' + std::string(valueBytes));
     }
-    return InsertLineAfter(s->Entries.empty() ? s->Header : s->Entries.back(), line);
+    return InsertLineAfter(LastEntryEnd(*s), line);
 }
 
 std::string ProfileText::WithoutKey(std::u16string_view section, std::u16string_view key) const
 {
     const Section* s = Find(section);
-    const int at = s ? FindLine(*s, key, nullptr) : -1;
-    return at < 0 ? bytes_ : RemoveLines(at, at);
+    const int at = s ? FindLine(*s, key) : -1;
+    if (at < 0)
+        return bytes_;
+    const Line& l = lines_[std::size_t(at)];
+    return RemoveLines(l.Begin, NextLine(l.End));
 }
 
 std::string ProfileText::WithoutSection(std::u16string_view section) const
 {
     const Section* s = Find(section);
-    if (!s)
-        return bytes_;
-    return RemoveLines(s->Header >= 0 ? s->Header : 0, s->End - 1);
+    return s ? RemoveLines(s->Begin, s->End) : bytes_;
 }
 
-std::string ProfileText::AppendSection(std::string bytes, std::string_view lineEnd, std::string_view sectionBytes,
-                                       const std::vector<std::string>& lines) const
+namespace {
+constexpr std::uint32_t Repeated = std::numeric_limits<std::uint32_t>::max();
+
+// The writes of a section's entries one by one give a key written twice its first place
+// and spelling, and its last value: for each entry, the entry whose value it takes, or
+// Repeated for a later write of a key written before.
+std::vector<std::uint32_t> ValueOf(const ProfileText::EncodedEntries& entries)
 {
-    if (bytes.size() > mark_ && bytes.back() != '\r' && bytes.back() != '\n')
-        bytes.append(lineEnd);
-    bytes.append("[").append(sectionBytes).append("]").append(lineEnd);
-    for (const std::string& line : lines)
-        bytes.append(line).append(lineEnd);
-    return bytes;
+    const Entries& given = entries.Given;
+    const auto n = std::uint32_t(given.size());
+    struct Keyed {
+        std::uint32_t Hash, Index;
+        bool operator<(const Keyed& o) const { return Hash != o.Hash ? Hash < o.Hash : Index < o.Index; }
+    };
+    std::vector<Keyed> byKey;
+    byKey.reserve(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+        byKey.push_back(Keyed{HashOf(ProfileText::MatchKey(given[i].Key)), i});
+    std::sort(byKey.begin(), byKey.end());
+    std::vector<std::uint32_t> valueOf(n);
+    for (std::uint32_t i = 0; i < n; ++i)
+        valueOf[i] = i;
+    for (std::size_t group = 0; group < byKey.size();) {
+        std::size_t end = group + 1;
+        while (end < byKey.size() && byKey[end].Hash == byKey[group].Hash)
+            ++end;
+        for (std::size_t a = group; a + 1 < end; ++a) {
+            const std::uint32_t first = byKey[a].Index;
+            if (valueOf[first] == Repeated)
+                continue;
+            const std::u16string match = ProfileText::MatchKey(given[first].Key);
+            for (std::size_t b = a + 1; b < end; ++b)
+                if (valueOf[byKey[b].Index] != Repeated && ProfileText::MatchKey(given[byKey[b].Index].Key) == match) {
+                    valueOf[first] = byKey[b].Index;
+                    valueOf[byKey[b].Index] = Repeated;
+                }
+        }
+        group = end;
+    }
+    return valueOf;
 }
+
+// The bytes of an entry's key, and of its value.
+std::string_view EntryBytes(const ProfileText::EncodedEntries& entries, std::uint32_t i)
+{
+    const std::uint32_t begin = i == 0 ? 0 : entries.Ends[i - 1];
+    return std::string_view(entries.Lines).substr(begin, entries.Ends[i] - begin);
+}
+std::string_view KeyBytes(const ProfileText::EncodedEntries& entries, std::uint32_t i)
+{
+    const std::string_view line = EntryBytes(entries, i);
+    return line.substr(0, line.find('='));
+}
+std::string_view ValueBytes(const ProfileText::EncodedEntries& entries, std::uint32_t i)
+{
+    const std::string_view line = EntryBytes(entries, i);
+    return line.substr(line.find('=') + 1);
+}
+}  // namespace
 
 std::string ProfileText::WithSectionReplaced(std::u16string_view section, std::string_view sectionBytes,
-                                             const std::vector<EncodedEntry>& entries) const
+                                             const EncodedEntries& entries) const
 {
-    std::string after = WithoutSection(section);
-    if (entries.empty())
-        return after;
+    if (entries.Given.empty())
+        return WithoutSection(section);
+    const std::vector<std::uint32_t> valueOf = ValueOf(entries);
     const Section* old = Find(section);
-    if (!old || SectionsNamed(section) < 2) {
-        // The section is new once deleted: the keys' writes would append it and then fill
-        // it, a key written twice keeping its first place and spelling and taking the
-        // last value.
-        std::vector<std::string> lines;
-        std::unordered_map<std::u16string, std::size_t> placeOf;
-        for (const EncodedEntry& e : entries) {
-            const auto [it, isNew] = placeOf.emplace(MatchKey(e.Key), lines.size());
-            if (isNew) {
-                lines.push_back(e.KeyBytes + '=' + e.ValueBytes);
-            } else {
-                std::string& line = lines[it->second];
-                line = line.substr(0, line.find('=') + 1) + e.ValueBytes;
-            }
+    if (old && SectionsNamed(section) >= 2) {
+        // A second section of the same name was behind the deleted one and now takes the
+        // writes, as it would take them one by one.
+        const ProfileText rest(WithoutSection(section), coding_, oddByte_);
+        return rest.WithValues(section, entries, valueOf);
+    }
+    // The section is new once deleted: the keys' writes would append it and then fill it.
+    const std::string lineEnd = old && old->HasHeader() ? LineEndAt(old->HeaderEnd) : lineEnd_;
+    std::string lines;
+    lines.reserve(entries.Lines.size() + lineEnd.size() * entries.Given.size());
+    for (std::uint32_t i = 0; i < entries.Given.size(); ++i)
+        if (valueOf[i] != Repeated)
+            lines.append(KeyBytes(entries, i)).append("=").append(ValueBytes(entries, valueOf[i])).append(lineEnd);
+    return AppendSection(old ? RemoveLines(old->Begin, old->End) : bytes_, lineEnd, sectionBytes, lines);
+}
+
+std::string ProfileText::WithValues(std::u16string_view section, const EncodedEntries& entries,
+                                    const std::vector<std::uint32_t>& valueOf) const
+{
+    // Each key's write, in one pass: a key of the section gets its last value in place; a
+    // new key goes after the section's last entry, after the keys new before it.
+    const Section& s = *Find(section);
+    std::vector<Splice> edits;
+    std::string added;
+    const std::size_t end = LastEntryEnd(s);
+    const std::size_t next = NextLine(end);
+    const std::string lineEnd = LineEndAt(end);
+    for (std::uint32_t i = 0; i < entries.Given.size(); ++i) {
+        if (valueOf[i] == Repeated)
+            continue;
+        const std::string_view value = ValueBytes(entries, valueOf[i]);
+        if (const int at = FindLine(s, entries.Given[i].Key); at >= 0) {
+            const Line& l = lines_[std::size_t(at)];
+            const Parts p = Split(l);
+            edits.push_back(Splice{p.KeyBegin, l.End, std::string(Piece(p.KeyBegin, p.KeyEnd)) + '=' + std::string(value)});
+        } else {
+            added.append(KeyBytes(entries, i)).append("=").append(value).append(lineEnd);
         }
-        const std::string lineEnd = old && old->Header >= 0 ? LineEndOf(old->Header) : lineEnd_;
-        return AppendSection(std::move(after), lineEnd, sectionBytes, lines);
     }
-    // A second section of the same name was behind the deleted one and now takes the
-    // writes, as it would take them one by one.
-    for (const EncodedEntry& e : entries) {
-        const ProfileText step(std::move(after), coding_, oddByte_);
-        after = step.WithValue(section, e.Key, sectionBytes, e.KeyBytes, e.ValueBytes);
+    std::sort(edits.begin(), edits.end(), [](const Splice& a, const Splice& b) { return a.From < b.From; });
+    if (!added.empty())
+        edits.push_back(Splice{next, next, next > end ? std::move(added) : lineEnd_ + added});
+    std::size_t size = bytes_.size();
+    for (const Splice& e : edits)
+        size += e.With.size() - (e.To - e.From);
+    std::string out;
+    out.reserve(size);
+    std::size_t at = 0;
+    for (const Splice& e : edits) {
+        out.append(bytes_, at, e.From - at).append(e.With);
+        at = e.To;
     }
-    return after;
+    return out.append(bytes_, at, std::string::npos);
 }
 
 }  // namespace profile

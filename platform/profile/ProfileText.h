@@ -3,6 +3,7 @@
 #include "platform/profile/Entry.h"
 #include "platform/profile/FileCoding.h"
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -13,20 +14,29 @@
 
 namespace profile {
 
-// The text of one profile file, parsed once: where each line lies in the bytes, which
-// section it belongs to, and the names and values decoded from the file's coding.
+// The text of one profile file, parsed once: where each section and each entry lies in
+// the bytes. Names and values are decoded from the file's coding when they are asked for.
 //
 // The edits work on the bytes, not on a model written out again, so everything an edit
 // does not touch (comments, blank lines, spacing, line ends, a byte-order mark, the rest
 // of a line after a NUL) stays exactly as it was. Each edit gives the new working bytes
 // (FileBytes turns them into the file's); the object itself never changes.
+//
+// What is kept beside the bytes is small (a few bytes for each line that holds anything),
+// so a file needs not much more memory than its own size.
 class ProfileText {
 public:
-    ProfileText(std::string_view fileBytes, const std::string& codePage);
+    // The largest profile file the program reads: 16 MB. The add-in writes a few kB, and
+    // no profile file of any program comes near this, while a file of any size would be
+    // read whole into memory: one larger is not a profile file, and is refused with its
+    // size rather than filling the memory.
+    static constexpr std::int64_t MaxFileBytes = 16 * 1024 * 1024;
+
+    ProfileText(std::string fileBytes, const std::string& codePage);
 
     const FileCoding& Coding() const { return *coding_; }
     // The file's bytes of working bytes that an edit of this text gave.
-    std::string FileBytes(std::string_view working) const;
+    std::string FileBytes(std::string working) const;
     const std::string& Bytes() const { return bytes_; }
 
     // Reading. Names match without regard to case and to spaces around them; the first
@@ -41,56 +51,80 @@ public:
                           std::string_view keyBytes, std::string_view valueBytes) const;
     std::string WithoutKey(std::u16string_view section, std::u16string_view key) const;
     std::string WithoutSection(std::u16string_view section) const;
+    // The entries of a section's write, as given (their keys are matched) and encoded:
+    // each one's "key=value" in Lines, one after the other, the key holding no '='. Kept
+    // in one piece of memory, so that a section of many small entries costs little more
+    // than its bytes.
+    struct EncodedEntries {
+        const Entries& Given;
+        std::string Lines;
+        std::vector<std::uint32_t> Ends;  // where each entry's bytes end in Lines
+    };
     // The section replaced by these entries: the bytes of removing it and then writing
     // each key in order, except that the new section keeps the line end the old one had.
-    struct EncodedEntry {
-        std::u16string Key;  // as given, for matching
-        std::string KeyBytes, ValueBytes;
-    };
     std::string WithSectionReplaced(std::u16string_view section, std::string_view sectionBytes,
-                                    const std::vector<EncodedEntry>& entries) const;
+                                    const EncodedEntries& entries) const;
 
     // Matching as a read does it: trimmed, in upper case.
     static std::u16string MatchKey(std::u16string_view name);
 
 private:
+    using Offset = std::uint32_t;  // the working bytes of the largest file fit
+
     ProfileText(std::string working, std::shared_ptr<const FileCoding> coding, std::string oddByte);
 
+    // An entry or comment line: where its bytes lie, its line end excluded (a NUL and
+    // what follows it included). Blank lines and headers are not kept as lines.
     struct Line {
-        std::size_t Begin;  // first byte of the line
-        std::size_t End;    // one past its bytes, the line end excluded (a NUL and what follows it included)
-        std::size_t Next;   // first byte of the next line
-        // An entry or a comment:
-        bool HasEquals = false;                      // a key=value line
-        std::size_t KeyBegin = 0, KeyEnd = 0;        // the trimmed key's bytes
-        std::size_t ValueBegin = 0, ValueEnd = 0;    // the value's, trimmed and unquoted, as read
-        std::size_t ListedBegin = 0, ListedEnd = 0;  // the value's, trimmed, as listed
+        Offset Begin, End;
+    };
+    // A line's pieces as a read takes them, worked out when asked for.
+    struct Parts {
+        std::size_t KeyBegin, KeyEnd;        // the trimmed key
+        bool HasEquals;                      // a key=value line
+        std::size_t ListedBegin, ListedEnd;  // the value, trimmed, as listed
+        std::size_t ValueBegin, ValueEnd;    // the value, trimmed and unquoted, as read
     };
     struct Section {
-        std::u16string Name;
-        int Header = -1;           // the header line; -1 for the part before the first header
-        int End = 0;               // one past the section's last line
-        std::vector<int> Entries;  // entry lines, in file order: what a listing gives
-        std::vector<int> Keyed;    // what a read finds by key: the entries and the comment lines
-        // Decoded on first use: a write that only moves lines decodes no entry at all.
-        mutable bool IsDecoded = false;
-        mutable std::vector<std::u16string> Values;               // of the Keyed lines
-        mutable std::unordered_map<std::u16string, int> KeyIndex;  // match key -> Keyed position, first wins
+        Offset Begin;      // its header line; for the part before the first header, its start
+        Offset HeaderEnd;  // one past the header's text; Begin when it has no header
+        Offset End;        // where the next header starts, or the end of the text
+        std::uint32_t FirstLine, EndLine;  // its entry and comment lines
+        std::uint32_t Entries;            // how many of them are entries: what a listing gives
+        bool HasHeader() const { return HeaderEnd > Begin; }
+    };
+    // A name's hash beside what it names: sorted, the first of a name comes first.
+    struct Named {
+        std::uint32_t Hash, Index;
+        friend bool operator<(const Named& a, const Named& b) { return a.Hash != b.Hash ? a.Hash < b.Hash : a.Index < b.Index; }
     };
 
     void Parse();
-    void Decode(const Section& s) const;
-    const Section* Find(std::u16string_view section) const;
-    // The Keyed position's line of the key, or -1; with the value as read.
-    int FindLine(const Section& s, std::u16string_view key, std::u16string* value) const;
     std::string_view Piece(std::size_t from, std::size_t to) const { return std::string_view(bytes_).substr(from, to - from); }
-    std::string LineEndOf(int line) const;
-    std::string Replace(std::size_t from, std::size_t to, std::string_view with) const;
-    std::string InsertLineAfter(int line, std::string_view text) const;
-    std::string RemoveLines(int first, int last) const;
-    std::string AppendSection(std::string bytes, std::string_view lineEnd, std::string_view sectionBytes,
-                              const std::vector<std::string>& lines) const;
+    // Where the text of the line at `from` ends: its line end, a NUL, or the end.
+    std::size_t NextLineEnd(std::size_t from) const;
+    std::size_t NextLine(std::size_t lineEnd) const;
+    std::string LineEndAt(std::size_t lineEnd) const;
+    Parts Split(const Line& line) const;
+    bool IsComment(const Line& line) const;
+    std::u16string NameOf(const Section& s) const;
+    std::u16string KeyOf(const Line& line) const;
+
+    const Section* Find(std::u16string_view section) const;
     int SectionsNamed(std::u16string_view section) const;
+    // The line of the key in the section (entries and comments alike), or -1.
+    int FindLine(const Section& s, std::u16string_view key) const;
+    // Where a new key of the section goes: after its last entry, or its header.
+    std::size_t LastEntryEnd(const Section& s) const;
+
+    std::string Replace(std::size_t from, std::size_t to, std::string_view with) const;
+    std::string InsertLineAfter(std::size_t lineEnd, std::string_view text) const;
+    std::string RemoveLines(std::size_t from, std::size_t to) const;
+    // The bytes with a new section at their end: its header, then its lines, each ended.
+    std::string AppendSection(std::string bytes, std::string_view lineEnd, std::string_view sectionBytes,
+                              std::string_view lines) const;
+    std::string WithValues(std::u16string_view section, const EncodedEntries& entries,
+                           const std::vector<std::uint32_t>& valueOf) const;
 
     std::shared_ptr<const FileCoding> coding_;
     std::string bytes_;    // the working bytes
@@ -99,8 +133,11 @@ private:
     std::size_t mark_ = 0;  // length of the byte-order mark at the start
     std::vector<Line> lines_;
     std::vector<Section> sections_;
-    std::unordered_map<std::u16string, int> sectionIndex_;  // match key -> section, first one wins
-    mutable std::mutex decoding_;
+    std::vector<Named> sectionIndex_;  // the sections a read can find, by name
+    // The entry and comment lines of a section by key, made when the section is first
+    // searched: a write that only moves lines decodes no key at all.
+    mutable std::mutex indexing_;
+    mutable std::unordered_map<std::uint32_t, std::vector<Named>> keyIndex_;
 };
 
 }  // namespace profile

@@ -34,20 +34,25 @@ struct Content {
     std::u16string Error;  // Failed: why, in words that follow "Cannot read <file>: "
 };
 
-// The whole file. A missing file, or a path whose folder is missing, is Missing; a folder,
-// a file we may not read or one another program keeps to itself is Failed.
-Content Read(std::u16string_view path);
+// The whole file, when it holds at most maxBytes. A missing file, or a path whose folder
+// is missing, is Missing. A folder, a FIFO, a device or anything else that is not an
+// ordinary file, a file we may not read, one another program keeps to itself and a larger
+// one are Failed: nothing waits for a writer, and nothing is read without end.
+Content Read(std::u16string_view path, std::int64_t maxBytes);
 
 // The stamp of the ordinary file at the path; none when there is none to be examined.
 std::optional<FileStamp> StampOf(std::u16string_view path);
 
 // Replaces the file's content in one step: the bytes go into a new file beside it, which
-// is flushed to the disk and then renamed over the old one, taking the old one's
-// permissions (attributes on Windows). A crash at any moment leaves the old file or the
-// new one; a temporary file that a crash leaves behind is removed by the next save.
-// Refuses a file marked read-only (even for root, as Windows refuses it even to an
-// administrator). Gives why it failed, in words that follow "Cannot write <file>: ", or
-// nothing when the file was replaced.
+// is flushed to the disk and then takes the old one's place. A symbolic link is followed
+// and its target replaced; the new file keeps what the user set on the old one (its
+// permissions and owner; on Windows its attributes, security descriptor and named
+// streams). A crash at any moment leaves the old file or the new one; a temporary file
+// that a crash leaves behind is removed by a later save. A file we may not write is
+// refused before anything is written, one marked read-only too (even for root, as Windows
+// refuses it even to an administrator), and so is anything that is not an ordinary file.
+// Gives why it failed, in words that follow "Cannot write <file>: ", or nothing when the
+// file was replaced.
 [[nodiscard]] std::u16string Replace(std::u16string_view path, std::string_view bytes);
 
 }  // namespace sys::files

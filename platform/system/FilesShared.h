@@ -2,6 +2,8 @@
 
 #include "platform/system/Text.h"
 
+#include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,12 @@ inline std::u16string NotAFolder(std::u16string_view path) { return Format(u"%1 
 inline std::u16string FolderInPlace() { return u"a folder of that name stands in its place"; }
 inline std::u16string NotAFile() { return u"it is not an ordinary file"; }
 inline std::u16string ReadOnly() { return u"the file is read-only"; }
+inline std::u16string ReadOnlyFileSystem() { return u"the file system it is on is read-only"; }
+inline std::u16string TooLarge(std::int64_t size, std::int64_t limit)
+{
+    return Format(u"it is %1 bytes long, larger than the %2 bytes this program reads of such a file",
+                  {Number(size), Number(limit)});
+}
 inline std::u16string NoFileNamed() { return u"the path names no file"; }
 inline std::u16string HeldOpen() { return u"another program has it open and does not share it"; }
 
@@ -69,6 +77,13 @@ inline std::u16string TemporaryName(std::u16string_view name, unsigned long owne
     for (; random != 0 || part.empty(); random /= 36)
         part.insert(part.begin(), u"0123456789abcdefghijklmnopqrstuvwxyz"[random % 36]);
     return TemporaryPrefix(name) + Number(static_cast<long long>(owner)) + u"-" + part + std::u16string(TemporarySuffix);
+}
+
+// A temporary name for the file that nobody is likely to use: its random part is new.
+inline std::u16string NewTemporaryName(std::u16string_view name, unsigned long owner)
+{
+    thread_local std::mt19937 random{std::random_device{}()};
+    return TemporaryName(name, owner, random());
 }
 
 }  // namespace sys::files::shared

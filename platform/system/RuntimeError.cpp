@@ -18,6 +18,7 @@ std::u16string StandardDescription(int number)
     case RuntimeError::OutOfMemory: return u"Out of memory";
     case RuntimeError::SubscriptOutOfRange: return u"Subscript out of range";
     case RuntimeError::TypeMismatch: return u"Type mismatch";
+    case RuntimeError::PathFileAccess: return u"Path/File access error";
     case RuntimeError::PathNotFound: return u"Path not found";
     case RuntimeError::InternalError: return u"Internal error";
     case RuntimeError::ObjectVariableNotSet: return u"Object variable not set";

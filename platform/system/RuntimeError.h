@@ -21,6 +21,7 @@ public:
     static constexpr int OutOfMemory = 7;
     static constexpr int SubscriptOutOfRange = 9;
     static constexpr int TypeMismatch = 13;
+    static constexpr int PathFileAccess = 75;
     static constexpr int PathNotFound = 76;
     static constexpr int InternalError = 51;
     static constexpr int ObjectVariableNotSet = 91;

@@ -11,6 +11,12 @@
 #include <optional>
 #include <string>
 
+#ifdef _WIN32
+// The routines keep their names in a file that also includes the Windows API, whose
+// headers define many profile functions as macros.
+#include <windows.h>
+#endif
+
 using namespace modUtilityCode;
 using profile::Entries;
 
@@ -160,7 +166,7 @@ TEST_CASE("The whole-section write gives the very bytes of the classic save")
         for (const profile::Entry& e : c.entries)
             CHECK(WriteProfileValue(u"CustomFieldData", e.Key, e.Value, f.File("classic.ini")).Ok());
 
-        const profile::WriteResult result = WriteProfileSection(u"CustomFieldData", c.entries, f.File());
+        const profile::WriteResult result = ReplaceProfileSection(u"CustomFieldData", c.entries, f.File());
         CHECK(result.Reason() == u"");
         CHECK(Escaped(FileBytes(f.Disk())) == Escaped(FileBytes(f.Disk("classic.ini"))));
         CHECK(CountSectionEntries(u"CustomFieldData", f.File()) == int(c.entries.size()));
@@ -171,7 +177,7 @@ TEST_CASE("The whole-section write keeps the rest byte for byte")
 {
     ProfileFolder f;
     const profile::WriteResult result =
-        WriteProfileSection(u"CustomFieldData", {{u"1", u"Bea"}, {u"2", u"Y"}, {u"3", u""}}, f.File());
+        ReplaceProfileSection(u"CustomFieldData", {{u"1", u"Bea"}, {u"2", u"Y"}, {u"3", u""}}, f.File());
     CHECK(result.Reason() == u"");
     const std::string expected = "; Quorvane custom fields\r\n"
                                  "[CustomFieldNames]\r\n1=Name\r\n2=Company\r\n7=Phone\r\n\r\n"
@@ -208,7 +214,7 @@ TEST_CASE("A write that cannot be made says why, naming the file, and changes no
         const std::u16string path = disk.u16string();
         const std::string before = FileBytes(disk);
         for (const profile::WriteResult& result : {WriteProfileValue(u"CustomFieldData", u"1", u"v", path),
-                                                   WriteProfileSection(u"CustomFieldData", {{u"1", u"v"}}, path)}) {
+                                                   ReplaceProfileSection(u"CustomFieldData", {{u"1", u"v"}}, path)}) {
             CHECK_FALSE(result.Ok());
             CHECK_MESSAGE(Contains(result.Reason(), path), sys::Utf8(result.Reason()));
             CHECK_MESSAGE(Contains(result.Reason(), c.reason), sys::Utf8(result.Reason()));
@@ -234,7 +240,7 @@ TEST_CASE("Text the file cannot hold is refused and the file stays as it was")
         ProfileFolder f;
         for (const profile::WriteResult& result :
              {WriteProfileValue(u"CustomFieldData", u"1", c.value, f.File()),
-              WriteProfileSection(u"CustomFieldData", {{u"1", u"fine"}, {u"2", c.value}}, f.File())}) {
+              ReplaceProfileSection(u"CustomFieldData", {{u"1", u"fine"}, {u"2", c.value}}, f.File())}) {
             CHECK_FALSE(result.Ok());
             CHECK_MESSAGE(Contains(result.Reason(), c.reason), sys::Utf8(result.Reason()));
         }

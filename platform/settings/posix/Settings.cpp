@@ -67,14 +67,14 @@ std::u16string GetSetting(std::u16string_view appName, std::u16string_view secti
                           std::u16string_view defaultValue)
 {
     const std::u16string file = StoreLocation(appName);
-    const sys::files::Content content = sys::files::Read(file);
+    sys::files::Content content = sys::files::Read(file, profile::ProfileText::MaxFileBytes);
     if (content.Status == sys::files::ReadStatus::Missing)
         return std::u16string(defaultValue);
     if (content.Status == sys::files::ReadStatus::Failed)
         Unreadable(file, content.Error);
     if (!IsText(content.Bytes))
         Unreadable(file, u"it is not UTF-8 text");
-    const profile::ProfileText text(content.Bytes, "UTF-8");
+    const profile::ProfileText text(std::move(content.Bytes), "UTF-8");
     std::optional<std::u16string> value = text.Value(section, key);
     return value ? std::move(*value) : std::u16string(defaultValue);
 }

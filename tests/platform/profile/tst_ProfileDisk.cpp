@@ -1,17 +1,21 @@
-// Profile writes on the disk: each replaces the file in one step, keeps its permissions
-// or attributes, and when it cannot be made says why, leaving the file and its folder as
-// they were.
+// Profile files on the disk: each write replaces the file in one step, keeps its
+// permissions or attributes, and when it cannot be made says why, leaving the file and its
+// folder as they were; a file that cannot be read is never taken for an empty one.
 #include "platform/profile/ProfileCache.h"
+#include "platform/profile/ProfileText.h"
 #include "platform/system/Files.h"
+#include "platform/system/RuntimeError.h"
 #include "tests/platform/profile/ProfileFixture.h"
 #include "tests/support/ChildProcess.h"
 
+#include <functional>
 #include <memory>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
 #include <csignal>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -106,6 +110,86 @@ TEST_CASE("A write that cannot be made says why and leaves the file as it was")
         CHECK(Names(folder) == namesBefore);
     }
 }
+
+TEST_CASE("A file that is there but cannot be read is an error naming it and why, never an empty file")
+{
+    struct Case {
+        const char* name;
+        std::function<bool(const std::filesystem::path&)> make;  // false: this system cannot show it
+        std::u16string reason;
+    };
+    const std::string content = "[s]\r\nk=1\r\n";
+    std::vector<Case> cases = {
+        {"a folder in its place", [](const auto& file) { return std::filesystem::create_directory(file); },
+         u"a folder of that name stands in its place"},
+        {"larger than a profile file may be",
+         [&](const auto& file) {
+             PutFile(file, content);  // sparse: its size is all it has
+             std::filesystem::resize_file(file, std::uintmax_t(profile::ProfileText::MaxFileBytes) + 1);
+             return true;
+         },
+         u"it is 16777217 bytes long, larger than the 16777216 bytes this program reads of such a file"},
+#ifndef _WIN32
+        {"a FIFO", [](const auto& file) { return ::mkfifo(file.c_str(), 0600) == 0; }, u"it is not an ordinary file"},
+        {"no permission to read it",
+         [&](const auto& file) {
+             PutFile(file, content);
+             std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+             return FileBytes(file) == "<no file>";  // root reads it all the same
+         },
+         u"Permission denied"},
+#endif
+    };
+    for (const Case& c : cases) {
+        CAPTURE(c.name);
+        ProfileFolder f;
+        if (!c.make(f.Disk())) {
+            MESSAGE("skipped: this system cannot show a file that is ", c.name);
+            continue;
+        }
+        const profile::ProfileFile ini = Ini(f.Path());
+        const std::u16string why = u"Cannot read \"" + f.Path() + u"\": " + c.reason + u".";
+        for (const std::function<void()>& read : std::vector<std::function<void()>>{
+                 [&] { (void)ini.Value(u"s", u"k"); }, [&] { (void)ini.CountEntries(u"s"); },
+                 [&] { (void)ini.SectionEntries(u"s"); }}) {
+            try {
+                read();
+                FAIL_CHECK("the read raised no error");
+            } catch (const sys::RuntimeError& e) {
+                CHECK(e.Number() == sys::RuntimeError::PathFileAccess);
+                CHECK(e.Description() == why);
+            }
+        }
+        const auto names = Names(f.Dir.Path());
+        for (const profile::WriteResult& result : {ini.ReplaceSection(u"s", {}), ini.DeleteSection(u"s"),
+                                                   ini.WriteValue(u"s", u"k", u"2")}) {
+            CHECK_FALSE(result.Ok());
+            CHECK(Contains(result.Reason(), f.Path()));
+            CHECK(Contains(result.Reason(), c.reason));
+        }
+        CHECK(Names(f.Dir.Path()) == names);
+    }
+}
+
+#ifdef _WIN32
+TEST_CASE("A file another program holds without sharing is an error when read, never an empty file")
+{
+    ProfileFolder f;
+    PutFile(f.Disk(), "[s]\r\nk=1\r\n");
+    ChildProcess holder(ChildProcess::Beside("system_helper"), {"hold", f.Disk().string()});
+    REQUIRE(holder.ReadLine() == "holding");
+    try {
+        (void)Ini(f.Path()).CountEntries(u"s");
+        FAIL_CHECK("the read raised no error");
+    } catch (const sys::RuntimeError& e) {
+        CHECK(e.Number() == sys::RuntimeError::PathFileAccess);
+        CHECK(e.Description()
+              == u"Cannot read \"" + f.Path() + u"\": another program has it open and does not share it.");
+    }
+    holder.Kill();
+    holder.Wait();
+}
+#endif
 
 TEST_CASE("The reason names the file and what stood in the way, in words")
 {

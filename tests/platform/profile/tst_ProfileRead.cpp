@@ -69,15 +69,15 @@ TEST_CASE("A read finds the key's value as Windows reads it")
     }
 }
 
-TEST_CASE("A missing file, or what is no file, reads as the default")
+TEST_CASE("A missing file, or one in a missing folder, reads as the default")
 {
     ProfileFolder f;
-    CHECK(Ini(f.Path("none.ini")).Value(u"a", u"k", u"d") == u"d");
-    CHECK(Ini(f.Path("no/such/folder.ini")).Value(u"a", u"k") == u"");
-    std::filesystem::create_directory(f.Disk("folder.ini"));
-    CHECK(Ini(f.Path("folder.ini")).Value(u"a", u"k", u"d") == u"d");
-    CHECK(Ini(f.Path("folder.ini")).CountEntries(u"a") == 0);
-    CHECK(Ini(f.Path("folder.ini")).SectionEntries(u"a").empty());
+    for (const std::string name : {"none.ini", "no/such/folder.ini"}) {
+        CAPTURE(name);
+        CHECK(Ini(f.Path(name)).Value(u"a", u"k", u"d") == u"d");
+        CHECK(Ini(f.Path(name)).CountEntries(u"a") == 0);
+        CHECK(Ini(f.Path(name)).SectionEntries(u"a").empty());
+    }
 }
 
 namespace {

@@ -208,6 +208,8 @@ TEST_CASE("A file that mixes CR, LF and CR LF keeps every line and its own line 
          [](const profile::ProfileFile& ini) { return ini.WriteValue(u"s", u"k", u"v"); }, "[s]\ra=1\rk=v\r\r\n[t]\n"},
         {"a key removed between a lone CR and a blank LF line", "[s]\ra=1\rk=2\r\n\nb=3\r",
          [](const profile::ProfileFile& ini) { return ini.DeleteKey(u"s", u"k"); }, "[s]\ra=1\r\n\nb=3\r"},
+        {"a key removed between a blank line ending in a lone CR and a blank LF line", "[s]\r\rk=1\n\n",
+         [](const profile::ProfileFile& ini) { return ini.DeleteKey(u"s", u"k"); }, "[s]\r\r\n\n"},
         {"a section removed after a lone CR", "[a]\rx=1\r[s]\nk=2\n\n[t]\r\n",
          [](const profile::ProfileFile& ini) { return ini.DeleteSection(u"s"); }, "[a]\rx=1\r[t]\r\n"},
         {"the only line ends inside the replaced section", "[s]\n1=a\n[t]",

@@ -29,7 +29,8 @@ TEST_CASE("A write changes the one line it is about, or adds one where Windows w
 {
     const WriteCase cases[] = {
         {"value replaced", "[s]\r\na=1\r\nk=old\r\nb=2\r\n", u"s", u"k", u"new", "[s]\r\na=1\r\nk=new\r\nb=2\r\n"},
-        {"key keeps its spelling", "[S]\r\n  KEY = old\r\n", u"s", u"key", u"new", "[S]\r\nKEY=new\r\n"},
+        {"key keeps its spelling and the spaces before it", "[S]\r\n  KEY = old\r\n", u"s", u"key", u"new",
+         "[S]\r\n  KEY=new\r\n"},
         {"line without = gets a value", "[s]\r\nflag\r\n", u"s", u"flag", u"on", "[s]\r\nflag=on\r\n"},
         {"first of two keys replaced", "[s]\r\nk=1\r\nk=2\r\n", u"s", u"k", u"3", "[s]\r\nk=3\r\nk=2\r\n"},
         {"new key after the last entry", "[s]\r\na=1\r\n; note\r\nb=2\r\n\r\n; about t\r\n[t]\r\nc=3\r\n", u"s", u"k",
@@ -251,6 +252,30 @@ TEST_CASE("What cannot be written is refused whole, naming the file and the piec
         // Not even a missing file is made.
         CHECK_FALSE(Ini(f.Path("none.ini")).WriteValue(c.section, c.key, c.value).Ok());
         CHECK(Names(f.Dir.Path()) == std::vector<std::string>{"test.ini"});
+    }
+}
+
+TEST_CASE("A write never makes a file start with a byte-order mark, which would change how all of it reads")
+{
+    // Windows-1252 reads "\xFE\xFF" as the key "\u00FE\u00FF"; at the start of a file the same
+    // bytes would mark it as UTF-16.
+    ProfileFolder f;
+    PutFile(f.Disk(), " \xFE\xFF");
+    CHECK(Ini(f.Path()).WriteValue(u"", u"\u00FE\u00FF", u"").Ok());
+    CHECK(Escaped(FileBytes(f.Disk())) == Escaped(" \xFE\xFF="));
+    CHECK(Ini(f.Path()).SectionEntries(u"") == std::vector<std::u16string>{u"\u00FE\u00FF="});
+
+    // Removing the line before such bytes would bring them to the start: refused.
+    const std::string marks[] = {"\xFF\xFE", "\xFE\xFF", "\xEF\xBB\xBF"};
+    for (const std::string& mark : marks) {
+        CAPTURE(Escaped(mark));
+        const std::string content = "k=1\r\n" + mark + "x=2\r\n[s]\r\n";
+        PutFile(f.Disk(), content);
+        const profile::WriteResult result = Ini(f.Path()).DeleteKey(u"", u"k");
+        CHECK(result.Reason()
+              == u"Cannot write \"" + f.Path()
+                     + u"\": the file would then start with a byte-order mark, and be read in another encoding.");
+        CHECK(Escaped(FileBytes(f.Disk())) == Escaped(content));
     }
 }
 
