@@ -89,14 +89,17 @@ void OnFieldsFile(benchmark::State& state, Iteration iteration)
     state.counters["fields/s"] = benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate);
 }
 
-// The floor: the file read and parsed once, which any load of it must do.
+// The floor: the file read and parsed once into its entries, every name and datum decoded
+// to text, which any load of all the fields must do.
 void ReadAndParse(benchmark::State& state)
 {
     const std::string page = sys::CodePage::Default();
     OnFieldsFile(state, [&](const std::u16string& file) {
         sys::files::Content content = sys::files::Read(sys::files::NativePath(file), profile::ProfileText::MaxFileBytes);
         const profile::ProfileText text(std::move(content.Bytes), page);
-        return text.CountEntries(Names);
+        const std::vector<std::u16string> names = text.SectionListing(Names);
+        benchmark::DoNotOptimize(text.SectionListing(Data));
+        return int(names.size());
     });
 }
 

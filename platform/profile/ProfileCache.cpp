@@ -2,9 +2,12 @@
 
 #include "platform/system/Files.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace profile::ProfileCache {
 
@@ -22,13 +25,24 @@ std::mutex mutex;
 std::unordered_map<std::u16string, Kept> kept;
 std::atomic<int> parses{0};
 
-// What the reads of the thread's open scope found, by path; kept until it closes.
+// What the reads of the thread's open scope found, kept until it closes: a load reads one
+// file or two, so a list compared by path is the quickest place to look.
 struct Seen {
+    std::u16string Path;
     std::string CodePage;
     Loaded File;
 };
 thread_local int scopeDepth = 0;
-thread_local std::unordered_map<std::u16string, Seen> seen;
+thread_local std::vector<Seen> seen;
+
+std::vector<Seen>::iterator SeenAt(const std::u16string& nativePath)
+{
+    // Compared as bytes, which the library does at once, and not unit by unit.
+    return std::find_if(seen.begin(), seen.end(), [&](const Seen& s) {
+        return s.Path.size() == nativePath.size() &&
+               std::memcmp(s.Path.data(), nativePath.data(), nativePath.size() * sizeof(char16_t)) == 0;
+    });
+}
 
 // The file as it is now: the kept text while the file is unchanged, or the file read and
 // parsed again.
@@ -68,16 +82,21 @@ Loaded Text(const std::u16string& nativePath, const std::string& codePage)
 {
     if (scopeDepth == 0)
         return Examine(nativePath, codePage);
-    if (const auto it = seen.find(nativePath); it != seen.end() && it->second.CodePage == codePage)
-        return it->second.File;
+    const auto it = SeenAt(nativePath);
+    if (it != seen.end() && it->CodePage == codePage)
+        return it->File;
     Loaded file = Examine(nativePath, codePage);
-    seen.insert_or_assign(nativePath, Seen{codePage, file});
+    if (it != seen.end())
+        *it = Seen{nativePath, codePage, file};
+    else
+        seen.push_back(Seen{nativePath, codePage, file});
     return file;
 }
 
 void Forget(const std::u16string& nativePath)
 {
-    seen.erase(nativePath);
+    if (const auto it = SeenAt(nativePath); it != seen.end())
+        seen.erase(it);
     const std::lock_guard lock(mutex);
     kept.erase(nativePath);
 }
