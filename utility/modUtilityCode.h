@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/profile/Entry.h"
+#include "platform/profile/ProfileCache.h"
 #include "platform/profile/WriteResult.h"
 
 #include <cstdint>
@@ -34,6 +35,12 @@ std::u16string ProfileCannotHold(const std::u16string& text, const std::u16strin
 // gives the same bytes as deleting it and writing each key in order.
 profile::WriteResult ReplaceProfileSection(const std::u16string& section, const profile::Entries& entries,
                                          const std::u16string& file);
+
+// While one lives, the profile routines of its thread see each file as the first of them
+// found it: a load of many values looks at the disk a few times, not once for each
+// value, and takes all of them from one state of the file. Without one, each routine
+// sees the file as it is at that moment.
+using ProfileReadScope = profile::ProfileCache::ReadScope;
 
 // Keeps the window above all others, where it stays while it exists; its position and
 // size do not change.

@@ -72,6 +72,9 @@ void frmInitData::LoadCustomFields()
     EditGrid->setEnabled(sys::vbTrue);
 
     const std::u16string file = ProfileFileName();
+    // The count and every field come from one state of the file, which is looked at once:
+    // were the add-in to replace it meanwhile, the grid shows the old fields or the new.
+    const modUtilityCode::ProfileReadScope oneView;
     const int N = modUtilityCode::CountSectionEntries(NamesSection, file);
 
     MSFlexGrid1.setVisible(false);

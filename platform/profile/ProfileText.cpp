@@ -70,6 +70,21 @@ bool HeaderName(const char* d, std::size_t& from, std::size_t& to)
     return true;
 }
 
+// Whether a name's working bytes are the very name asked for, of letters and digits alone:
+// those are the same bytes in every coding a file can have, so they match undecoded.
+bool SameAlphanumerics(std::string_view bytes, std::u16string_view name)
+{
+    if (bytes.size() != name.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i];
+        const bool alphanumeric = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+        if (!alphanumeric || bytes[i] != char(c))
+            return false;
+    }
+    return true;
+}
+
 std::uint32_t HashOf(const std::u16string& match) { return std::uint32_t(std::hash<std::u16string>{}(match)); }
 
 // One piece of new bytes in place of old ones.
@@ -152,11 +167,13 @@ void ProfileText::Parse()
     lineEnd_ = firstEnd < n ? LineEndAt(firstEnd) : "\r\n";
 
     sectionIndex_.reserve(sections_.size());
+    sectionNames_.reserve(sections_.size());
     for (std::size_t i = 0; i < sections_.size(); ++i) {
+        sectionNames_.push_back(MatchKey(NameOf(sections_[i])));
         // The part before the first header is a section only when it holds an entry.
         if (i == 0 && sections_[0].Entries == 0)
             continue;
-        sectionIndex_.push_back(Named{HashOf(MatchKey(NameOf(sections_[i]))), std::uint32_t(i)});
+        sectionIndex_.push_back(Named{HashOf(sectionNames_[i]), std::uint32_t(i)});
     }
     std::sort(sectionIndex_.begin(), sectionIndex_.end());
 }
@@ -217,10 +234,18 @@ std::u16string ProfileText::NameOf(const Section& s) const
     return coding_->Decode(Piece(from, to));
 }
 
-std::u16string ProfileText::KeyOf(const Line& line) const
+std::string_view ProfileText::KeyPiece(const Line& line) const
 {
     const Parts p = Split(line);
-    return coding_->Decode(Piece(p.KeyBegin, p.KeyEnd));
+    return Piece(p.KeyBegin, p.KeyEnd);
+}
+
+std::u16string ProfileText::MatchKeyOf(std::string_view name) const
+{
+    // Digits, the keys of numbered entries, are the same in every coding and every case.
+    if (!name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::u16string(name.begin(), name.end());
+    return MatchKey(coding_->Decode(name));
 }
 
 const ProfileText::Section* ProfileText::Find(std::u16string_view section) const
@@ -229,7 +254,7 @@ const ProfileText::Section* ProfileText::Find(std::u16string_view section) const
     const std::uint32_t hash = HashOf(match);
     for (auto it = std::lower_bound(sectionIndex_.begin(), sectionIndex_.end(), Named{hash, 0});
          it != sectionIndex_.end() && it->Hash == hash; ++it)
-        if (MatchKey(NameOf(sections_[it->Index])) == match)
+        if (sectionNames_[it->Index] == match)
             return &sections_[it->Index];  // a later one of the same name is not seen
     return nullptr;
 }
@@ -241,26 +266,46 @@ int ProfileText::SectionsNamed(std::u16string_view section) const
     int count = 0;
     for (auto it = std::lower_bound(sectionIndex_.begin(), sectionIndex_.end(), Named{hash, 0});
          it != sectionIndex_.end() && it->Hash == hash; ++it)
-        count += MatchKey(NameOf(sections_[it->Index])) == match;
+        count += sectionNames_[it->Index] == match;
     return count;
+}
+
+std::vector<ProfileText::Named> ProfileText::KeyTable(const Section& s) const
+{
+    std::size_t size = 2;
+    while (size < 2 * std::size_t(s.EndLine - s.FirstLine))
+        size *= 2;
+    std::vector<Named> table(size, Named{0, NoLine});
+    const std::size_t mask = size - 1;
+    for (std::uint32_t i = s.FirstLine; i < s.EndLine; ++i) {
+        const std::uint32_t hash = HashOf(MatchKeyOf(KeyPiece(lines_[i])));
+        std::size_t at = hash & mask;
+        while (table[at].Index != NoLine)
+            at = (at + 1) & mask;
+        table[at] = Named{hash, i};
+    }
+    return table;
 }
 
 int ProfileText::FindLine(const Section& s, std::u16string_view key) const
 {
     const std::lock_guard lock(indexing_);
     const auto [it, isNew] = keyIndex_.try_emplace(std::uint32_t(&s - sections_.data()));
-    std::vector<Named>& index = it->second;
-    if (isNew) {
-        index.reserve(s.EndLine - s.FirstLine);
-        for (std::uint32_t i = s.FirstLine; i < s.EndLine; ++i)
-            index.push_back(Named{HashOf(MatchKey(KeyOf(lines_[i]))), i});
-        std::sort(index.begin(), index.end());
-    }
+    if (isNew)
+        it->second = KeyTable(s);
+    const std::vector<Named>& table = it->second;
     const std::u16string match = MatchKey(key);
     const std::uint32_t hash = HashOf(match);
-    for (auto c = std::lower_bound(index.begin(), index.end(), Named{hash, 0}); c != index.end() && c->Hash == hash; ++c)
-        if (MatchKey(KeyOf(lines_[c->Index])) == match)
-            return int(c->Index);  // the first one wins
+    const std::size_t mask = table.size() - 1;
+    // Lines of one key were put in file order along the same sequence of slots, so the
+    // first one found is the first one in the file, which a read gives.
+    for (std::size_t at = hash & mask; table[at].Index != NoLine; at = (at + 1) & mask) {
+        if (table[at].Hash != hash)
+            continue;
+        const std::string_view bytes = KeyPiece(lines_[table[at].Index]);
+        if (SameAlphanumerics(bytes, key) || MatchKeyOf(bytes) == match)
+            return int(table[at].Index);
+    }
     return -1;
 }
 

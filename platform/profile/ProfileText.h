@@ -108,12 +108,18 @@ private:
     Parts Split(const Line& line) const;
     bool IsComment(const Line& line) const;
     std::u16string NameOf(const Section& s) const;
-    std::u16string KeyOf(const Line& line) const;
+    std::string_view KeyPiece(const Line& line) const;
+    // MatchKey of the name these working bytes hold.
+    std::u16string MatchKeyOf(std::string_view name) const;
 
     const Section* Find(std::u16string_view section) const;
     int SectionsNamed(std::u16string_view section) const;
     // The line of the key in the section (entries and comments alike), or -1.
     int FindLine(const Section& s, std::u16string_view key) const;
+    // The section's lines by the hash of their keys, open-addressed in twice their number
+    // of slots; an empty slot holds NoLine.
+    static constexpr std::uint32_t NoLine = 0xFFFFFFFF;
+    std::vector<Named> KeyTable(const Section& s) const;
     // Where a new key of the section goes: after its last entry, or its header.
     std::size_t LastEntryEnd(const Section& s) const;
 
@@ -134,6 +140,7 @@ private:
     std::vector<Line> lines_;
     std::vector<Section> sections_;
     std::vector<Named> sectionIndex_;  // the sections a read can find, by name
+    std::vector<std::u16string> sectionNames_;  // each section's name as MatchKey gives it
     // The entry and comment lines of a section by key, made when the section is first
     // searched: a write that only moves lines decodes no key at all.
     mutable std::mutex indexing_;

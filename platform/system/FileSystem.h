@@ -3,13 +3,14 @@
 #include "platform/system/Files.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The few calls of the system that reading and replacing a file are made of: what a path
-// names, its folder, whether a file may be replaced, a file opened for reading, and a new
-// file that takes an old one's place. Each system gives its own (posix/, win32/); the
+// names, its stamp, its folder, whether a file may be replaced, a file opened for
+// reading, and a new file that takes an old one's place. Each system gives its own (posix/, win32/); the
 // order in which they are called, and every check between them, is written once, in
 // Files.cpp, so that the systems cannot come to differ.
 namespace sys::files::native {
@@ -17,6 +18,9 @@ namespace sys::files::native {
 // What a path names, symbolic links followed.
 enum class Kind { Missing, File, Folder, Other };
 Kind KindOf(const std::u16string& path);
+
+// The stamp of the ordinary file at the path; none when there is none to be examined.
+std::optional<FileStamp> StampOf(const std::u16string& path);
 
 // The path of the file a symbolic link leads to, through every link on the way; the path
 // itself when it is no link, or its target cannot be found.

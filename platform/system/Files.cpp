@@ -4,12 +4,18 @@
 #include "platform/system/FilesShared.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace sys::files {
 
 using namespace shared;
 
 namespace {
+std::atomic<std::uint64_t> requests{0};
+
+// Counts one request of the reads and stamps to the file system.
+void Ask() { requests.fetch_add(1, std::memory_order_relaxed); }
+
 Content Failed(std::u16string why)
 {
     Content out;
@@ -53,6 +59,7 @@ void RemoveLeftovers(const std::u16string& folder, const std::u16string& name)
 Content Read(std::u16string_view path, std::int64_t maxBytes)
 {
     native::Reader file;
+    Ask();
     const native::Opened opened = file.Open(std::u16string(path));
     if (!opened.Error.empty())
         return Failed(opened.Error);
@@ -63,6 +70,7 @@ Content Read(std::u16string_view path, std::int64_t maxBytes)
     case native::Kind::File: break;
     }
     Content out;
+    Ask();
     out.Stamp = file.Stamp();
     if (out.Stamp.Size > maxBytes)
         return Failed(TooLarge(out.Stamp.Size, maxBytes));
@@ -78,6 +86,7 @@ Content Read(std::u16string_view path, std::int64_t maxBytes)
             bytes.resize(std::min(std::size_t(maxBytes) + 1, have * 2));
         }
         std::u16string error;
+        Ask();
         const std::int64_t n = file.Read(bytes.data() + have, bytes.size() - have, error);
         if (n < 0)
             return Failed(error);
@@ -89,6 +98,14 @@ Content Read(std::u16string_view path, std::int64_t maxBytes)
     out.Status = ReadStatus::Read;
     return out;
 }
+
+std::optional<FileStamp> StampOf(std::u16string_view path)
+{
+    Ask();
+    return native::StampOf(std::u16string(path));
+}
+
+std::uint64_t FileSystemRequests() { return requests.load(std::memory_order_relaxed); }
 
 std::u16string Replace(std::u16string_view path, std::string_view bytes)
 {

@@ -43,6 +43,12 @@ Content Read(std::u16string_view path, std::int64_t maxBytes);
 // The stamp of the ordinary file at the path; none when there is none to be examined.
 std::optional<FileStamp> StampOf(std::u16string_view path);
 
+// How many times the reads and stamps above have asked the file system something: each
+// stamp taken, each file opened for reading, each stamp of an open file and each read
+// from it counts once (each is a fixed few system calls of the backend). Lets a test see
+// how often a piece of work goes to the disk.
+std::uint64_t FileSystemRequests();
+
 // Replaces the file's content in one step: the bytes go into a new file beside it, which
 // is flushed to the disk and then takes the old one's place. A symbolic link is followed
 // and its target replaced; the new file keeps what the user set on the old one (its

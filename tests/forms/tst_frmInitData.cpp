@@ -4,6 +4,8 @@
 #include "DataWindow.h"
 
 #include "forms/custom_fields/StretchDataColumn.h"
+#include "platform/system/Files.h"
+#include "platform/system/Text.h"
 #include "platform/ui/Topmost.h"
 #include "tests/platform/ui/UiOutput.h"
 #include "tests/support/Driver.h"
@@ -153,6 +155,31 @@ TEST_CASE("What the grid shows of a file, and what OK saves of it")
         // An empty section is no section at all: its header goes with its keys.
         if (c.saved.empty() && c.file)
             CHECK(fixture.Contents().find("[CustomFieldData]") == std::string::npos);
+    }
+}
+
+TEST_CASE("A load asks the file system the same few times whatever the number of fields")
+{
+    std::optional<std::uint64_t> first;
+    for (const int fields : {1, 40, 400}) {
+        CAPTURE(fields);
+        std::vector<std::string> names, data;
+        for (int i = 1; i <= fields; ++i) {
+            names.push_back(std::to_string(i) + "=Field " + std::to_string(i));
+            data.push_back(std::to_string(i) + "=Data " + std::to_string(i));
+        }
+        Fixture fixture(FieldsFile(names, data));
+        frmInitData window;
+        const std::uint64_t before = sys::files::FileSystemRequests();
+        REQUIRE(Open(window));
+        const std::uint64_t requests = sys::files::FileSystemRequests() - before;
+        CHECK(window.MSFlexGrid1.Rows() == fields + 1);
+        CHECK(window.MSFlexGrid1.TextMatrix(fields, 1) == u"Data " + sys::Number(fields));
+        // The profile file, and the settings store where it is a file: each opened, its
+        // stamp taken, read to its end.
+        CHECK(requests <= 8);
+        CHECK(requests == first.value_or(requests));
+        first = requests;
     }
 }
 

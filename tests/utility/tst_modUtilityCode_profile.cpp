@@ -261,4 +261,30 @@ TEST_CASE("A path with backslashes, as the window builds it, names the file")
     CHECK(ReadProfileValue(u"CustomFieldData", u"1", f.File()) == u"B");
 }
 
+TEST_CASE("A load in a read scope takes every value from one state of the file; separate calls see it as it is")
+{
+    // The add-in replaces the file between two reads.
+    const std::string before = "[CustomFieldNames]\r\n1=Name\r\n2=Company\r\n";
+    const std::string after = "[CustomFieldNames]\r\n1=New name\r\n2=New company\r\n3=Phone\r\n";
+    ProfileFolder f;
+    PutFile(f.Disk(), before);
+    {
+        const ProfileReadScope load;
+        CHECK(CountSectionEntries(u"CustomFieldNames", f.File()) == 2);
+        CHECK(ReadProfileValue(u"CustomFieldNames", u"1", f.File()) == u"Name");
+        PutFile(f.Disk(), after);
+        CHECK(ReadProfileValue(u"CustomFieldNames", u"2", f.File()) == u"Company");
+        CHECK(ReadProfileValue(u"CustomFieldNames", u"3", f.File()) == u"");
+
+        // What the load itself writes it reads back, over the file as it now is.
+        CHECK(WriteProfileValue(u"CustomFieldData", u"1", u"Ann", f.File()).Ok());
+        CHECK(ReadProfileValue(u"CustomFieldData", u"1", f.File()) == u"Ann");
+        CHECK(ReadProfileValue(u"CustomFieldNames", u"3", f.File()) == u"Phone");
+    }
+    CHECK(ReadProfileValue(u"CustomFieldNames", u"1", f.File()) == u"New name");
+    PutFile(f.Disk(), before);
+    CHECK(ReadProfileValue(u"CustomFieldNames", u"1", f.File()) == u"Name");
+    CHECK(CountSectionEntries(u"CustomFieldNames", f.File()) == 2);
+}
+
 }  // TEST_SUITE

@@ -76,15 +76,15 @@ std::u16string NativePath(std::u16string_view windowsPath)
     return path;
 }
 
-std::optional<FileStamp> StampOf(std::u16string_view path)
+namespace native {
+
+std::optional<FileStamp> StampOf(const std::u16string& path)
 {
     struct stat st;
     if (::stat(Utf8(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
     return StampFrom(st);
 }
-
-namespace native {
 
 Kind KindOf(const std::u16string& path)
 {

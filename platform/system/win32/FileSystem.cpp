@@ -115,10 +115,11 @@ void RemoveFile(const std::u16string& path)
 
 std::u16string NativePath(std::u16string_view windowsPath) { return std::u16string(windowsPath); }
 
-std::optional<FileStamp> StampOf(std::u16string_view path)
+namespace native {
+
+std::optional<FileStamp> StampOf(const std::u16string& path)
 {
-    const std::u16string p(path);
-    HANDLE file = CreateFileW(Wide(p), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    HANDLE file = CreateFileW(Wide(path), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return std::nullopt;
@@ -131,8 +132,6 @@ std::optional<FileStamp> StampOf(std::u16string_view path)
     CloseHandle(file);
     return stamp;
 }
-
-namespace native {
 
 Kind KindOf(const std::u16string& path)
 {
