@@ -70,21 +70,6 @@ bool HeaderName(const char* d, std::size_t& from, std::size_t& to)
     return true;
 }
 
-// Whether a name's working bytes are the very name asked for, of letters and digits alone:
-// those are the same bytes in every coding a file can have, so they match undecoded.
-bool SameAlphanumerics(std::string_view bytes, std::u16string_view name)
-{
-    if (bytes.size() != name.size())
-        return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const char16_t c = name[i];
-        const bool alphanumeric = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-        if (!alphanumeric || bytes[i] != char(c))
-            return false;
-    }
-    return true;
-}
-
 std::uint32_t HashOf(const std::u16string& match) { return std::uint32_t(std::hash<std::u16string>{}(match)); }
 
 // One piece of new bytes in place of old ones.
@@ -302,8 +287,7 @@ int ProfileText::FindLine(const Section& s, std::u16string_view key) const
     for (std::size_t at = hash & mask; table[at].Index != NoLine; at = (at + 1) & mask) {
         if (table[at].Hash != hash)
             continue;
-        const std::string_view bytes = KeyPiece(lines_[table[at].Index]);
-        if (SameAlphanumerics(bytes, key) || MatchKeyOf(bytes) == match)
+        if (MatchKeyOf(KeyPiece(lines_[table[at].Index])) == match)
             return int(table[at].Index);
     }
     return -1;
