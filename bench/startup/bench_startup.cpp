@@ -1,5 +1,7 @@
 // Start-up to the first window shown: each command started in turn, round after round,
-// so that all of them meet the same state of the machine; then the median time of each,
+// each round beginning with the next command, so that all of them meet the same states of
+// the machine (a program starts slower just after another has ended); then the median
+// time of each,
 // and its ratio to the last command's, the bare window it is compared with.
 //   bench_startup ROUNDS COMMAND... BARE-COMMAND
 #include "FirstWindow.h"
@@ -20,7 +22,8 @@ int main(int argc, char** argv)
     const std::vector<std::string> commands(argv + 2, argv + argc);
     std::vector<std::vector<double>> times(commands.size());
     for (int round = 0; round < rounds; ++round)
-        for (std::size_t i = 0; i < commands.size(); ++i) {
+        for (std::size_t turn = 0; turn < commands.size(); ++turn) {
+            const std::size_t i = (std::size_t(round) + turn) % commands.size();
             const std::optional<double> seconds = SecondsToFirstWindow(commands[i]);
             if (!seconds) {
                 std::fprintf(stderr, "no window from: %s\n", commands[i].c_str());
