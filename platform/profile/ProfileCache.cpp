@@ -61,7 +61,10 @@ Loaded Examine(const std::u16string& nativePath, const std::string& codePage)
     // only cost one more look at the disk.
     if (before && sys::files::StampOf(nativePath) == stamp)
         return {before, {}};
-    Forget(nativePath);
+    {
+        const std::lock_guard lock(mutex);
+        kept.erase(nativePath);
+    }
     sys::files::Content file = sys::files::Read(nativePath, ProfileText::MaxFileBytes);
     if (file.Status != sys::files::ReadStatus::Read)
         return {nullptr, std::move(file.Error)};

@@ -285,6 +285,20 @@ TEST_CASE("Reads of an unchanged file parse it once; our own write is seen at on
     CHECK(ini.Value(u"s", u"7") == u"seven");
 }
 
+TEST_CASE("In a read scope, a file read again in another code page leaves the view of the other files alone")
+{
+    ProfileFolder f;
+    PutFile(f.Disk("a.ini"), "[s]\r\nk=a\r\n");
+    PutFile(f.Disk("b.ini"), "[s]\r\nk=b\r\n");
+    const profile::ProfileCache::ReadScope load;
+    CHECK(Ini(f.Path("a.ini")).Value(u"s", u"k") == u"a");
+    CHECK(Ini(f.Path("b.ini")).Value(u"s", u"k") == u"b");
+    PutFile(f.Disk("b.ini"), "[s]\r\nk=changed\r\n");
+    CHECK(profile::ProfileFile(f.Path("a.ini"), "UTF-8").Value(u"s", u"k") == u"a");
+    CHECK(Ini(f.Path("b.ini")).Value(u"s", u"k") == u"b");
+    CHECK(Ini(f.Path("a.ini")).Value(u"s", u"k") == u"a");
+}
+
 TEST_CASE("The cache notices a file rewritten in place with the same size")
 {
     // Another program rewrites the file in place: same size, same file, other content and
