@@ -41,7 +41,7 @@ std::u16string ProfileCannotHold(const std::u16string& text, const std::u16strin
 }
 
 profile::WriteResult ReplaceProfileSection(const std::u16string& section, const profile::Entries& entries,
-                                         const std::u16string& file)
+                                           const std::u16string& file)
 {
     return Profile(file).ReplaceSection(section, entries);
 }

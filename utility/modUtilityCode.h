@@ -34,7 +34,7 @@ std::u16string ProfileCannotHold(const std::u16string& text, const std::u16strin
 // The section deleted and written anew with these entries, in one atomic write that
 // gives the same bytes as deleting it and writing each key in order.
 profile::WriteResult ReplaceProfileSection(const std::u16string& section, const profile::Entries& entries,
-                                         const std::u16string& file);
+                                           const std::u16string& file);
 
 // While one lives, the profile routines of its thread see each file as the first of them
 // found it: a load of many values looks at the disk a few times, not once for each

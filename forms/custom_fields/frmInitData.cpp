@@ -103,7 +103,9 @@ void frmInitData::LoadCustomFields()
 
 std::u16string frmInitData::UnsavableFieldMessage(const std::u16string& file) const
 {
-    // In the file's own encoding: one with a byte-order mark holds any character.
+    // In the file's own encoding: one with a byte-order mark holds any character. The file
+    // is looked at once for all the fields.
+    const modUtilityCode::ProfileReadScope oneView;
     for (int r = 1; r < MSFlexGrid1.Rows(); ++r) {
         const std::u16string why = modUtilityCode::ProfileCannotHold(MSFlexGrid1.TextMatrix(r, 1), file);
         if (!why.empty())

@@ -93,7 +93,8 @@ private:
         std::uint32_t Entries;            // how many of them are entries: what a listing gives
         bool HasHeader() const { return HeaderEnd > Begin; }
     };
-    // A name's hash beside what it names: sorted, the first of a name comes first.
+    // A name's hash beside what it names. Sorted (the section index), the first of a name
+    // comes first; in a key table, along its sequence of slots.
     struct Named {
         std::uint32_t Hash, Index;
         friend bool operator<(const Named& a, const Named& b) { return a.Hash != b.Hash ? a.Hash < b.Hash : a.Index < b.Index; }
@@ -101,8 +102,6 @@ private:
 
     void Parse();
     std::string_view Piece(std::size_t from, std::size_t to) const { return std::string_view(bytes_).substr(from, to - from); }
-    // Where the text of the line at `from` ends: its line end, a NUL, or the end.
-    std::size_t NextLineEnd(std::size_t from) const;
     std::size_t NextLine(std::size_t lineEnd) const;
     std::string LineEndAt(std::size_t lineEnd) const;
     Parts Split(const Line& line) const;
