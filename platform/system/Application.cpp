@@ -60,19 +60,21 @@ void RaiseEvent(const std::function<void()>& handler)
 
 void ReportCurrentException()
 {
+    const auto report = [](int number, const std::u16string& detail = {}) {
+        App().ReportError(RuntimeError(number, StandardDescription(number) + detail));
+    };
     try {
         throw;
     } catch (const RuntimeError& e) {
         App().ReportError(e);
     } catch (const std::bad_alloc&) {
-        App().ReportError(RuntimeError(RuntimeError::OutOfMemory, StandardDescription(RuntimeError::OutOfMemory)));
+        report(RuntimeError::OutOfMemory);
     } catch (const std::length_error&) {
-        App().ReportError(RuntimeError(RuntimeError::OutOfMemory, StandardDescription(RuntimeError::OutOfMemory)));
+        report(RuntimeError::OutOfMemory);
     } catch (const std::exception& e) {
-        App().ReportError(RuntimeError(RuntimeError::InternalError,
-                                       StandardDescription(RuntimeError::InternalError) + u": " + FromUtf8KeepingBytes(e.what())));
+        report(RuntimeError::InternalError, u": " + FromUtf8KeepingBytes(e.what()));
     } catch (...) {
-        App().ReportError(RuntimeError(RuntimeError::InternalError, StandardDescription(RuntimeError::InternalError)));
+        report(RuntimeError::InternalError);
     }
 }
 

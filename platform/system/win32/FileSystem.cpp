@@ -106,11 +106,6 @@ bool SetAttributes(HANDLE file, DWORD attributes)
     return SetFileInformationByHandle(file, FileBasicInfo, &basic, sizeof basic);
 }
 
-void RemoveFile(const std::u16string& path)
-{
-    SetFileAttributesW(Wide(path), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileW(Wide(path));
-}
 }  // namespace
 
 std::u16string NativePath(std::u16string_view windowsPath) { return std::u16string(windowsPath); }
@@ -230,7 +225,11 @@ bool HasEnded(unsigned long process)
     return ended;
 }
 
-void Remove(const std::u16string& path) { RemoveFile(path); }
+void Remove(const std::u16string& path)
+{
+    SetFileAttributesW(Wide(path), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(Wide(path));
+}
 
 Reader::~Reader()
 {
@@ -275,7 +274,7 @@ NewFile::~NewFile()
         CloseHandle(Handle(handle_));
     }
     if (!path_.empty())
-        RemoveFile(path_);
+        Remove(path_);
 }
 
 std::u16string NewFile::Create(const std::u16string& folder, const std::u16string& name)
@@ -366,7 +365,7 @@ std::u16string NewFile::Commit(const std::u16string& path, bool replacing)
         return Reason(error);
     }
     path_.clear();
-    RemoveFile(backup);  // if it stays, a later save removes it
+    Remove(backup);  // if it stays, a later save removes it
     return {};
 }
 
