@@ -37,7 +37,16 @@ const ClassicFace* ClassicFaceNamed(const QString& name)
     return nullptr;
 }
 
-bool Installed(const QString& family) { return QFontDatabase::families().contains(family, Qt::CaseInsensitive); }
+// Asked for every text drawn and measured; the list of families is long, and the program
+// adds none while it runs, so each name is looked up once.
+bool Installed(const QString& family)
+{
+    static std::map<QString, bool> known;
+    const QString key = family.toCaseFolded();
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    return known[key] = QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+}
 
 bool ScreenIsScaled()
 {
