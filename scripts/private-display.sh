@@ -4,7 +4,7 @@
 # /tmp does not show (one outside a container that shares the network), whose screen the
 # script would then use.
 display_named=$(mktemp "${TMPDIR:-/tmp}/qrvn-display.XXXXXX")
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_named" >/dev/null 2>&1 & xvfb=$!
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_named" >/dev/null 2>&1 & xvfb=$!
 i=0; until [ -s "$display_named" ] || [ $i -ge 100 ]; do sleep 0.1; i=$((i + 1)); done
 DISPLAY=":$(cat "$display_named")"
 rm -f "$display_named"

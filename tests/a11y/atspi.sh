@@ -21,18 +21,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' HUP INT TERM
 
-n=90
-while [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb_pid=$!
-DISPLAY=:$n
-export DISPLAY
-tenths=200
-until xdpyinfo >/dev/null 2>&1; do
-    tenths=$((tenths - 1))
-    [ "$tenths" -gt 0 ] || { echo "FAIL: Xvfb did not start on $DISPLAY" >&2; exit 1; }
-    sleep 0.1
-done
+xvfb=""
+. "$here/../../scripts/private-display.sh"
+xvfb_pid=$xvfb
 # Everything the buses and the program keep goes into the test's folder.
 mkdir -p "$work/runtime" "$work/config" "$work/data"
 chmod 700 "$work/runtime"

@@ -37,15 +37,11 @@ wait_for() {
 
 # --- The display, and Wine --------------------------------------------------------------
 
-display_named() { grep -qx '[0-9][0-9]*' "$work/display" 2>/dev/null; }
-
 # A private X server: no window manager, nothing else on it, whatever DISPLAY says.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    wait_for 20 display_named || die "Xvfb did not start"
-    DISPLAY=:$(cat "$work/display")
-    export DISPLAY
+    xvfb=""
+    . "$here/../../scripts/private-display.sh"
+    xvfb_pid=$xvfb
     root=$(($(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-fA-F]*\).*/\1/p')))
 }
 
