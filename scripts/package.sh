@@ -30,7 +30,12 @@ check_deb() {
     dpkg-deb -x "$1" "$contents"
     for entry in "$contents"/usr/share/applications/*.desktop; do
         echo "== desktop-file-validate ${entry#"$contents"}"
-        desktop-file-validate "$entry"
+        # It ends well after a warning: any word it says stops the package.
+        said=$(desktop-file-validate "$entry" 2>&1) || true
+        if [ -n "$said" ]; then
+            echo "$said"
+            exit 1
+        fi
     done
     # The metainfo with the desktop entry and icons it names. The screenshots' addresses
     # are checked by form only: the machine may be offline.

@@ -1,9 +1,10 @@
 #!/bin/sh
-# Installs what is missing, builds QRVN and runs every test: natively, again under
-# AddressSanitizer and UndefinedBehaviorSanitizer (where any finding fails the run), the
-# profile engine's fuzz target for a minute, then cross-built for 64-bit and 32-bit
-# Windows with mingw-w64 and run under Wine, in a Wine prefix of its own (made on first
-# use in the temporary folder) on an X display of its own, so nothing of yours is read or
+# Installs what is missing, builds QRVN and runs every test: natively; the Debian package
+# built, installed with apt-get, run, saved with and purged; again under AddressSanitizer
+# and UndefinedBehaviorSanitizer (where any finding fails the run); the profile engine's
+# fuzz target for a minute; then cross-built for 64-bit and 32-bit Windows with mingw-w64
+# and run under Wine, in a Wine prefix of its own (made on first use in the temporary
+# folder) on an X display of its own, so none of your settings or Wine files is read or
 # changed. Says how long each part took.
 set -eu
 cd "$(dirname "$0")/.."
