@@ -1,8 +1,7 @@
 // Start-up to the first window shown: each command started in turn, round after round,
 // each round beginning with the next command, so that all of them meet the same states of
 // the machine (a program starts slower just after another has ended); then the median
-// time of each,
-// and its ratio to the last command's, the bare window it is compared with.
+// time of each, and its ratio to the last command's, the bare window it is compared with.
 //   bench_startup ROUNDS COMMAND... BARE-COMMAND
 #include "FirstWindow.h"
 

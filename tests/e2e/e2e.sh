@@ -164,7 +164,6 @@ scenario_data_window_box_shows() {
     note "the grid draws the text of rows 1 and 2 at $drawn_row1 and $drawn_row2 (left, width)"
     click_row 1
     box_shows 1 "$drawn_row1" "the edit box opened by a click does not show the cell's text from its start"
-    win=$data_window
     save_window "$shots/frmInitData-first-opening.png"
     keys Return
     box_shows 2 "$drawn_row2" "the edit box moved on by Enter does not show the next cell's text from its start"

@@ -99,7 +99,7 @@ spans_match() {
         [ "$2" -ge $(($4 - 2)) ] && [ "$2" -le $(($4 + 6)) ]
 }
 
-# box_shows ROW DRAWN: waits until the data cell of view row ROW shows the span of ink
+# box_shows ROW DRAWN WHY: waits until the data cell of view row ROW shows the span of ink
 # DRAWN (measured while the grid drew the cell); fails saying WHY.
 box_shows() {
     wait_for 10 spans_match_row "$1" "$2" ||

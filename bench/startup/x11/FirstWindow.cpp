@@ -4,8 +4,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <poll.h>
 #include <spawn.h>
 #include <sstream>

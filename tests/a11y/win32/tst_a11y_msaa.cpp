@@ -3,6 +3,7 @@
 // AccessibleChildren, the focus events heard with SetWinEventHook, while SendInput moves
 // through the grid with real keys and clicks. Prints each walk and what a reader would
 // speak at each focus event.
+#include "platform/system/Text.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Doctest.h"
 #include "tests/support/Files.h"
@@ -34,9 +35,7 @@ std::filesystem::path Example() { return ChildProcess::Beside("tst_a11y_msaa").p
 
 std::string Narrow(const std::wstring& text)
 {
-    std::string narrow(std::size_t(WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0, nullptr, nullptr)), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), narrow.data(), int(narrow.size()), nullptr, nullptr);
-    return narrow;
+    return sys::Utf8(std::u16string_view(reinterpret_cast<const char16_t*>(text.data()), text.size()));
 }
 
 // The events that arrive meanwhile reach the hook, which runs on this thread.

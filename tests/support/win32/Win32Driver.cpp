@@ -244,7 +244,6 @@ HWND ActionWindow()
 // The geometry of one of a window's scroll bars on the screen, in device pixels along
 // the bar: where it starts, how long it is, its arrows and its thumb.
 struct BarGeometry {
-    HWND window;
     bool vertical;
     POINT middle;  // a point on the bar's middle line (x for a vertical bar, y otherwise)
     int start;     // the screen coordinate of its first pixel along its length
@@ -264,7 +263,6 @@ bool GeometryOf(const ui::Control& control, bool vertical, BarGeometry& bar)
         || !GetScrollBarInfo(window, vertical ? OBJID_VSCROLL : OBJID_HSCROLL, &sbi))
         return false;
     const RECT r = sbi.rcScrollBar;
-    bar.window = window;
     bar.vertical = vertical;
     bar.middle = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
     bar.start = vertical ? r.top : r.left;
