@@ -148,6 +148,21 @@ HRESULT WindowAccessible::get_accChildCount(long* count)
     return S_OK;
 }
 
+HRESULT WindowAccessible::SelfOnly(const VARIANT& child) const
+{
+    if (!Alive())
+        return Gone();
+    return ChildId(child) == CHILDID_SELF ? S_OK : E_INVALIDARG;
+}
+
+HRESULT WindowAccessible::FactText(const VARIANT& child, BSTR* out, std::u16string AccessibleFacts::*fact) const
+{
+    *out = nullptr;
+    if (const HRESULT self = SelfOnly(child); self != S_OK)
+        return self;
+    return Text(NativeWindowOf(window_)->Accessible().*fact, out);
+}
+
 HRESULT WindowAccessible::get_accChild(VARIANT child, IDispatch** object)
 {
     *object = nullptr;
@@ -163,21 +178,14 @@ HRESULT WindowAccessible::get_accChild(VARIANT child, IDispatch** object)
 
 HRESULT WindowAccessible::get_accName(VARIANT child, BSTR* name)
 {
-    *name = nullptr;
-    if (!Alive())
-        return Gone();
-    if (ChildId(child) != CHILDID_SELF)
-        return E_INVALIDARG;
-    return Text(NativeWindowOf(window_)->Accessible().Name, name);
+    return FactText(child, name, &AccessibleFacts::Name);
 }
 
 HRESULT WindowAccessible::get_accValue(VARIANT child, BSTR* value)
 {
     *value = nullptr;
-    if (!Alive())
-        return Gone();
-    if (ChildId(child) != CHILDID_SELF)
-        return E_INVALIDARG;
+    if (const HRESULT self = SelfOnly(child); self != S_OK)
+        return self;
     const std::optional<std::u16string> text = NativeWindowOf(window_)->Accessible().Value;
     if (!text)
         return S_FALSE;
@@ -188,31 +196,22 @@ HRESULT WindowAccessible::get_accValue(VARIANT child, BSTR* value)
 
 HRESULT WindowAccessible::get_accDescription(VARIANT child, BSTR* description)
 {
-    *description = nullptr;
-    if (!Alive())
-        return Gone();
-    if (ChildId(child) != CHILDID_SELF)
-        return E_INVALIDARG;
-    return Text(NativeWindowOf(window_)->Accessible().Description, description);
+    return FactText(child, description, &AccessibleFacts::Description);
 }
 
 HRESULT WindowAccessible::get_accRole(VARIANT child, VARIANT* role)
 {
     role->vt = VT_EMPTY;
-    if (!Alive())
-        return Gone();
-    if (ChildId(child) != CHILDID_SELF)
-        return E_INVALIDARG;
+    if (const HRESULT self = SelfOnly(child); self != S_OK)
+        return self;
     return Element(NativeWindowOf(window_)->Accessible().Role, role);
 }
 
 HRESULT WindowAccessible::get_accState(VARIANT child, VARIANT* state)
 {
     state->vt = VT_EMPTY;
-    if (!Alive())
-        return Gone();
-    if (ChildId(child) != CHILDID_SELF)
-        return E_INVALIDARG;
+    if (const HRESULT self = SelfOnly(child); self != S_OK)
+        return self;
     const AccessibleFacts facts = NativeWindowOf(window_)->Accessible();
     long states = facts.States;
     if (GetWindowLongPtrW(window_, GWL_STYLE) & WS_DISABLED)
@@ -269,21 +268,14 @@ HRESULT WindowAccessible::get_accSelection(VARIANT* children)
 
 HRESULT WindowAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
 {
-    *action = nullptr;
-    if (!Alive())
-        return Gone();
-    if (ChildId(child) != CHILDID_SELF)
-        return E_INVALIDARG;
-    return Text(NativeWindowOf(window_)->Accessible().DefaultAction, action);
+    return FactText(child, action, &AccessibleFacts::DefaultAction);
 }
 
 HRESULT WindowAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child)
 {
     *left = *top = *width = *height = 0;
-    if (!Alive())
-        return Gone();
-    if (ChildId(child) != CHILDID_SELF)
-        return E_INVALIDARG;
+    if (const HRESULT self = SelfOnly(child); self != S_OK)
+        return self;
     RECT r{};
     GetWindowRect(window_, &r);
     *left = r.left;

@@ -82,8 +82,14 @@ protected:
     // client area's element (VT_I4); VT_EMPTY and S_FALSE for none.
     static HRESULT ObjectOf(HWND window, VARIANT* out);
     static HRESULT Element(long id, VARIANT* out);
+    // S_OK for the object itself; E_INVALIDARG for a child ID of it, which it has none of,
+    // or CO_E_OBJNOTCONNECTED when its window is gone.
+    HRESULT SelfOnly(const VARIANT& child) const;
 
 private:
+    // One of the window's facts as text, for the object itself.
+    HRESULT FactText(const VARIANT& child, BSTR* out, std::u16string AccessibleFacts::*fact) const;
+
     ULONG references_ = 1;
     HWND window_;
 };
