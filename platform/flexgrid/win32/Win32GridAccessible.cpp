@@ -12,13 +12,16 @@ const FlexGrid* Win32GridAccessible::Grid() const
     return Alive() ? dynamic_cast<const FlexGrid*>(ui::win32::ControlOf(Window())) : nullptr;
 }
 
-std::optional<AccessibleGrid::Cell> Win32GridAccessible::CellOf(const VARIANT& child) const
+std::optional<Win32GridAccessible::Located> Win32GridAccessible::CellOf(const VARIANT& child) const
 {
     const std::optional<long> id = ChildId(child);
     const FlexGrid* grid = Grid();
-    if (!grid || !id || *id < 1 || *id > AccessibleGrid(*grid).ChildCount())
+    if (!grid || !id)
         return std::nullopt;
-    return AccessibleGrid(*grid).CellOfChild(int(*id - 1));
+    const AccessibleGrid cells(*grid);
+    if (*id < 1 || *id > cells.ChildCount())
+        return std::nullopt;
+    return Located{cells, cells.CellOfChild(int(*id - 1))};
 }
 
 HRESULT Win32GridAccessible::get_accChildCount(long* count)
@@ -40,12 +43,10 @@ HRESULT Win32GridAccessible::get_accName(VARIANT child, BSTR* name)
     if (IsSelf(child))
         return WindowAccessible::get_accName(child, name);
     *name = nullptr;
-    const auto cell = CellOf(child);
-    if (!cell)
+    const auto at = CellOf(child);
+    if (!at)
         return E_INVALIDARG;
-    const AccessibleGrid grid(*Grid());
-    const std::u16string headers = grid.HeaderText(*cell);
-    return Text(headers.empty() ? grid.Text(*cell) : headers, name);
+    return Text(NamedByText(at->Grid, at->Cell) ? at->Grid.Text(at->Cell) : at->Grid.HeaderText(at->Cell), name);
 }
 
 HRESULT Win32GridAccessible::get_accValue(VARIANT child, BSTR* value)
@@ -53,14 +54,13 @@ HRESULT Win32GridAccessible::get_accValue(VARIANT child, BSTR* value)
     if (IsSelf(child))
         return WindowAccessible::get_accValue(child, value);
     *value = nullptr;
-    const auto cell = CellOf(child);
-    if (!cell)
+    const auto at = CellOf(child);
+    if (!at)
         return E_INVALIDARG;
     // A cell named by its text has no value besides.
-    const AccessibleGrid grid(*Grid());
-    if (grid.HeaderText(*cell).empty())
+    if (NamedByText(at->Grid, at->Cell))
         return S_FALSE;
-    return Text(grid.Text(*cell), value);
+    return Text(at->Grid.Text(at->Cell), value);
 }
 
 HRESULT Win32GridAccessible::get_accDescription(VARIANT child, BSTR* description)
@@ -87,10 +87,10 @@ HRESULT Win32GridAccessible::get_accRole(VARIANT child, VARIANT* role)
     if (IsSelf(child))
         return WindowAccessible::get_accRole(child, role);
     role->vt = VT_EMPTY;
-    const auto cell = CellOf(child);
-    if (!cell)
+    const auto at = CellOf(child);
+    if (!at)
         return E_INVALIDARG;
-    switch (AccessibleGrid(*Grid()).KindOf(*cell)) {
+    switch (at->Grid.KindOf(at->Cell)) {
     case AccessibleGrid::Kind::ColumnHeader: return Element(ROLE_SYSTEM_COLUMNHEADER, role);
     case AccessibleGrid::Kind::RowHeader: return Element(ROLE_SYSTEM_ROWHEADER, role);
     case AccessibleGrid::Kind::Data: break;
@@ -103,18 +103,18 @@ HRESULT Win32GridAccessible::get_accState(VARIANT child, VARIANT* state)
     if (IsSelf(child))
         return WindowAccessible::get_accState(child, state);
     state->vt = VT_EMPTY;
-    const auto cell = CellOf(child);
-    if (!cell)
+    const auto at = CellOf(child);
+    if (!at)
         return E_INVALIDARG;
-    const AccessibleGrid grid(*Grid());
+    const AccessibleGrid& grid = at->Grid;
     long states = STATE_SYSTEM_READONLY;
-    if (grid.KindOf(*cell) == AccessibleGrid::Kind::Data)
+    if (grid.KindOf(at->Cell) == AccessibleGrid::Kind::Data)
         states |= STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
-    if (grid.KindOf(*cell) == AccessibleGrid::Kind::Data && grid.IsSelected(*cell))
+    if (grid.KindOf(at->Cell) == AccessibleGrid::Kind::Data && grid.IsSelected(at->Cell))
         states |= STATE_SYSTEM_SELECTED;
-    if (grid.Current() == *cell && GetFocus() == Window())
+    if (grid.Current() == at->Cell && GetFocus() == Window())
         states |= STATE_SYSTEM_FOCUSED;
-    if (!grid.Bounds(*cell))
+    if (!grid.Bounds(at->Cell))
         states |= STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN;
     return Element(states, state);
 }
@@ -153,10 +153,10 @@ HRESULT Win32GridAccessible::accLocation(long* left, long* top, long* width, lon
     if (IsSelf(child))
         return WindowAccessible::accLocation(left, top, width, height, child);
     *left = *top = *width = *height = 0;
-    const auto cell = CellOf(child);
-    if (!cell)
+    const auto at = CellOf(child);
+    if (!at)
         return E_INVALIDARG;
-    const auto bounds = AccessibleGrid(*Grid()).Bounds(*cell);
+    const auto bounds = at->Grid.Bounds(at->Cell);
     if (!bounds)
         return S_FALSE;
     RECT window{};
@@ -183,21 +183,22 @@ HRESULT Win32GridAccessible::accNavigate(long direction, VARIANT start, VARIANT*
             return Element(cells.ChildCount(), end);
         return WindowAccessible::accNavigate(direction, start, end);
     }
-    const auto cell = CellOf(start);
-    if (!cell)
+    const auto at = CellOf(start);
+    if (!at)
         return E_INVALIDARG;
-    AccessibleGrid::Cell to = *cell;
+    const AccessibleGrid::Cell cell = at->Cell;
+    AccessibleGrid::Cell to = cell;
     switch (direction) {
     case NAVDIR_UP: --to.Row; break;
     case NAVDIR_DOWN: ++to.Row; break;
     case NAVDIR_LEFT: --to.Col; break;
     case NAVDIR_RIGHT: ++to.Col; break;
-    case NAVDIR_PREVIOUS: to = cells.CellOfChild(cells.ChildOf(*cell) - 1); break;
-    case NAVDIR_NEXT: to = cells.CellOfChild(cells.ChildOf(*cell) + 1); break;
+    case NAVDIR_PREVIOUS: to = cells.CellOfChild(cells.ChildOf(cell) - 1); break;
+    case NAVDIR_NEXT: to = cells.CellOfChild(cells.ChildOf(cell) + 1); break;
     default: return E_INVALIDARG;
     }
-    const bool inside = cells.Exists(to) && (direction != NAVDIR_PREVIOUS || cells.ChildOf(*cell) > 0)
-                        && (direction != NAVDIR_NEXT || cells.ChildOf(*cell) + 1 < cells.ChildCount());
+    const bool inside = cells.Exists(to) && (direction != NAVDIR_PREVIOUS || cells.ChildOf(cell) > 0)
+                        && (direction != NAVDIR_NEXT || cells.ChildOf(cell) + 1 < cells.ChildCount());
     return inside ? Element(ElementOf(cells, to), end) : S_FALSE;
 }
 

@@ -21,6 +21,9 @@ public:
 
     // The element (child ID) of a cell.
     static long ElementOf(const AccessibleGrid& grid, AccessibleGrid::Cell cell) { return grid.ChildOf(cell) + 1; }
+    // A cell with headers is named by them and holds its text as its value; any other is
+    // named by its text.
+    static bool NamedByText(const AccessibleGrid& grid, AccessibleGrid::Cell cell) { return grid.HeaderText(cell).empty(); }
 
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override;
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override;
@@ -39,8 +42,12 @@ public:
 private:
     // The grid, while its window and the grid are there.
     const FlexGrid* Grid() const;
-    // The cell an element names, if the grid has it; none for the grid itself.
-    std::optional<AccessibleGrid::Cell> CellOf(const VARIANT& child) const;
+    // The cell an element names, with the grid, if the grid has it; none for the grid itself.
+    struct Located {
+        AccessibleGrid Grid;
+        AccessibleGrid::Cell Cell;
+    };
+    std::optional<Located> CellOf(const VARIANT& child) const;
     bool IsSelf(const VARIANT& child) const { return ChildId(child) == CHILDID_SELF; }
 };
 

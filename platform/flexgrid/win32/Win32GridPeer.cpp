@@ -186,9 +186,7 @@ void Win32GridPeer::CurrentCellChanged()
 
 void Win32GridPeer::CellTextChanged(int row, int col)
 {
-    // A cell with headers is named by them and holds its text as its value; any other is
-    // named by its text.
-    const bool named = AccessibleGrid(grid_).HeaderText({row, col}).empty();
+    const bool named = Win32GridAccessible::NamedByText(AccessibleGrid(grid_), {row, col});
     TellOfCell(named ? EVENT_OBJECT_NAMECHANGE : EVENT_OBJECT_VALUECHANGE, row, col);
 }
 
