@@ -25,6 +25,14 @@ void TellDpiChanged(HWND parent)
     }
 }
 
+// Where a frame of that size stands centred on the work area of the primary screen.
+POINT CentredOnWorkArea(SIZE frame)
+{
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    return {work.left + (work.right - work.left - frame.cx) / 2, work.top + (work.bottom - work.top - frame.cy) / 2};
+}
+
 HICON LoadIconSized(const std::u16string& name, int size)
 {
     return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), Wide(name), IMAGE_ICON, size, size, 0));
@@ -57,7 +65,14 @@ void Win32FormPeer::SetClientSize(PixelSize size)
 {
     client_ = size;
     const SIZE window = WindowSizeAt(Dpi());
-    SetWindowPos(Window(), nullptr, 0, 0, window.cx, window.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    // A form not on screen is placed where showing it puts it as it is sized: the window
+    // moves once, not twice. One on screen keeps its place.
+    if (IsWindowVisible(Window())) {
+        SetWindowPos(Window(), nullptr, 0, 0, window.cx, window.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        return;
+    }
+    const POINT at = CentredOnWorkArea(window);
+    SetWindowPos(Window(), nullptr, at.x, at.y, window.cx, window.cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 SIZE Win32FormPeer::WindowSizeAt(UINT dpi) const
@@ -80,6 +95,8 @@ void Win32FormPeer::ApplyIcon()
     const UINT dpi = Dpi();
     const HICON small = iconName_.empty() ? nullptr : LoadIconSized(iconName_, SystemMetric(SM_CXSMICON, dpi));
     const HICON big = iconName_.empty() ? nullptr : LoadIconSized(iconName_, SystemMetric(SM_CXICON, dpi));
+    if (!small && !big && !smallIcon_ && !bigIcon_)
+        return;  // none before and none now: nothing to tell the window
     SendMessageW(Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
     SendMessageW(Window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
     for (HICON old : {smallIcon_, bigIcon_})
@@ -91,15 +108,11 @@ void Win32FormPeer::ApplyIcon()
 
 void Win32FormPeer::Show()
 {
-    RECT work{};
-    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
     RECT frame{};
     GetWindowRect(Window(), &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int x = work.left + (work.right - work.left - width) / 2;
-    const int y = work.top + (work.bottom - work.top - height) / 2;
-    SetWindowPos(Window(), nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT at = CentredOnWorkArea({frame.right - frame.left, frame.bottom - frame.top});
+    if (at.x != frame.left || at.y != frame.top)
+        SetWindowPos(Window(), nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(Window(), SW_SHOW);
     SetForegroundWindow(Window());
 }

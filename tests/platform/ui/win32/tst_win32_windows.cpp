@@ -126,6 +126,16 @@ TEST_CASE("A form shows centred on the work area of the primary screen")
     GetWindowRect(WindowOf(form), &frame);
     CHECK(std::abs((frame.left + frame.right) - (work.left + work.right)) <= 1);
     CHECK(std::abs((frame.top + frame.bottom) - (work.top + work.bottom)) <= 1);
+
+    // Moved by the user and then sized by the program, it stays where the user put it.
+    SetWindowPos(WindowOf(form), nullptr, frame.left + 40, frame.top + 30, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    form.setClientSize(4500, 3000);
+    RECT resized{};
+    GetWindowRect(WindowOf(form), &resized);
+    CHECK(resized.left == frame.left + 40);
+    CHECK(resized.top == frame.top + 30);
+    CHECK(resized.right - resized.left < frame.right - frame.left);
 }
 
 TEST_CASE("Sunken frames are two logical pixels wide at every DPI")
