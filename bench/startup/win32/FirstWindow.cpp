@@ -5,21 +5,13 @@
 #include <string>
 
 namespace {
-struct Search {
-    DWORD Process;
-    bool Found;
-};
-
-BOOL CALLBACK IsShownWindowOf(HWND window, LPARAM l)
+// The windows of one thread: the program's first window is made by its first thread.
+BOOL CALLBACK StopAtShown(HWND window, LPARAM found)
 {
-    auto* search = reinterpret_cast<Search*>(l);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process == search->Process && IsWindowVisible(window)) {
-        search->Found = true;
-        return FALSE;
-    }
-    return TRUE;
+    if (!IsWindowVisible(window))
+        return TRUE;
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
 }
 
 double Now()
@@ -41,11 +33,12 @@ std::optional<double> SecondsToFirstWindow(const std::string& command)
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return std::nullopt;
     std::optional<double> seconds;
-    // Looks every millisecond for a visible top-level window of the process.
+    // Looks every millisecond for a visible top-level window of the process's first thread:
+    // only its own windows, so that the looking costs the program's Wine server little.
     while (Now() - start < 10) {
-        Search search{process.dwProcessId, false};
-        EnumWindows(IsShownWindowOf, LPARAM(&search));
-        if (search.Found) {
+        bool found = false;
+        EnumThreadWindows(process.dwThreadId, StopAtShown, LPARAM(&found));
+        if (found) {
             seconds = Now() - start;
             break;
         }
@@ -56,5 +49,7 @@ std::optional<double> SecondsToFirstWindow(const std::string& command)
     WaitForSingleObject(process.hProcess, INFINITE);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+    // The desktop redraws where the window was: the next program starts when that is done.
+    Sleep(300);
     return seconds;
 }

@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -73,5 +74,7 @@ std::optional<double> SecondsToFirstWindow(const std::string& command)
         seconds = std::chrono::duration<double>(Clock::now() - start).count();
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
+    // The screen redraws where the window was: the next program starts when that is done.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     return seconds;
 }
