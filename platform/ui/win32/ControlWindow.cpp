@@ -52,7 +52,9 @@ ControlWindow::~ControlWindow()
 void ControlWindow::CreateIn(const wchar_t* className, DWORD style)
 {
     Create(className, style | WS_CHILD | WS_CLIPSIBLINGS, 0, container_.ClientWindow());
-    SetWindowPos(Window(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Windows puts a new child window behind its siblings: it comes to the front as it is
+    // first placed, in the same call.
+    frontOnPlace_ = true;
 }
 
 void ControlWindow::DpiChanged()
@@ -65,8 +67,9 @@ void ControlWindow::Place(const PixelRect& bounds)
 {
     bounds_ = bounds;
     const RECT r = ToDevice(bounds, Dpi());
-    SetWindowPos(Window(), nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    SetWindowPos(Window(), frontOnPlace_ ? HWND_TOP : nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 (frontOnPlace_ ? 0 : SWP_NOZORDER) | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    frontOnPlace_ = false;
 }
 
 void ControlWindow::Show(bool visible)

@@ -36,8 +36,9 @@ public:
     void Raise(bool front);
 
 protected:
-    // Makes the control's window in its container, in front of the controls made before it
-    // (as a later control covers an earlier one), hidden until the control shows it.
+    // Makes the control's window in its container, hidden until the control shows it; its
+    // first placing puts it in front of the controls made before it (as a later control
+    // covers an earlier one).
     void CreateIn(const wchar_t* className, DWORD style);
     // The control hears of focus changes, mouse buttons and typed characters first; the
     // native class then gets them, unless the control has gone meanwhile.
@@ -72,6 +73,7 @@ private:
     Font font_;
     bool reportsMouse_ = true;
     bool sunken_ = false;
+    bool frontOnPlace_ = false;
     char16_t pendingHighSurrogate_ = 0;
 };
 

@@ -66,6 +66,23 @@ TEST_CASE("Add with a free name makes a control of that kind in the form's clien
     }
 }
 
+TEST_CASE("A control added covers those added before it, until ZOrder puts it behind them")
+{
+    RecordingServices services;
+    for (const std::u16string kind :
+         {u"VB.TextBox", u"VB.Label", u"VB.CommandButton", u"VB.Image", u"VB.PictureBox", u"VB.OptionButton"}) {
+        CAPTURE(kind);
+        TestForm form;
+        ui::Control& under = form.Controls().Add(u"VB.Label", u"lblUnder");
+        ui::Control& added = form.Controls().Add(kind, u"ctlNew");
+        CHECK(drive::NativeInFront(added, under));
+        added.ZOrder(1);
+        CHECK(drive::NativeInFront(under, added));
+        added.ZOrder(0);
+        CHECK(drive::NativeInFront(added, under));
+    }
+}
+
 TEST_CASE("Add with a name the form uses fails and changes nothing")
 {
     struct Case {
