@@ -5,24 +5,7 @@
 namespace profile {
 
 namespace {
-std::u16string Quoted(std::u16string_view text)
-{
-    std::u16string quoted(1, u'"');
-    return quoted.append(text).append(1, u'"');
-}
-
-// As the reader takes white space (ProfileText).
-bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == u'\x1A'; }
-
-// Spaces around a name carry no meaning, and a new name is written without them.
-std::u16string_view TrimmedName(std::u16string_view name)
-{
-    while (!name.empty() && IsSpace(name.front()))
-        name.remove_prefix(1);
-    while (!name.empty() && IsSpace(name.back()))
-        name.remove_suffix(1);
-    return name;
-}
+using sys::Quoted;
 
 // A value that a read would give back changed: white space at either end goes, and so
 // does one pair of quotes around the whole of it.
@@ -31,7 +14,7 @@ bool NeedsQuotes(std::u16string_view value)
     if (value.empty())
         return false;
     const char16_t first = value.front();
-    return IsSpace(first) || IsSpace(value.back())
+    return ProfileText::IsSpace(first) || ProfileText::IsSpace(value.back())
            || (value.size() >= 2 && (first == u'"' || first == u'\'') && value.back() == first);
 }
 
@@ -41,14 +24,15 @@ class Encoder {
 public:
     explicit Encoder(const FileCoding& coding) : coding_(coding) {}
 
-    // A ']' in a name is fine: a section's name runs to the last ']' on its line.
+    // Spaces around a name carry no meaning, and a new name is written without them. A
+    // ']' in a name is fine: a section's name runs to the last ']' on its line.
     std::string Section(std::u16string_view name)
     {
-        return Encode(TrimmedName(name), [&] { return sys::Format(u"the section name %1", {Quoted(name)}); });
+        return Encode(ProfileText::Trimmed(name), [&] { return sys::Format(u"the section name %1", {Quoted(name)}); });
     }
     std::string Key(std::u16string_view name)
     {
-        const std::u16string_view trimmed = TrimmedName(name);
+        const std::u16string_view trimmed = ProfileText::Trimmed(name);
         // These would read back as something else than this key: a comment, a section
         // header, or a shorter key.
         if (trimmed.substr(0, 1) == u";" || trimmed.substr(0, 1) == u"[" || trimmed.find(u'=') != trimmed.npos)

@@ -10,17 +10,15 @@
 namespace profile {
 
 namespace {
-// White space around names and values, as the Windows reader skips it: Ctrl-Z too, the
-// end-of-file mark of DOS. Only these: a no-break space (0xA0 in Windows-1252) is a
-// character of the value.
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A'; }
-bool IsSpace(char16_t c) { return c < 128 && IsSpace(char(c)); }
+// ProfileText::IsSpace on the working bytes, where each of those characters is one byte
+// (a no-break space, 0xA0 in Windows-1252, is not one of them).
+bool IsSpaceByte(char c) { return ProfileText::IsSpace(char16_t(static_cast<unsigned char>(c))); }
 
 void Trim(const char* d, std::size_t& from, std::size_t& to)
 {
-    while (from < to && IsSpace(d[from]))
+    while (from < to && IsSpaceByte(d[from]))
         ++from;
-    while (to > from && IsSpace(d[to - 1]))
+    while (to > from && IsSpaceByte(d[to - 1]))
         --to;
 }
 
@@ -79,16 +77,16 @@ struct Splice {
 };
 }  // namespace
 
-std::u16string ProfileText::MatchKey(std::u16string_view name)
+std::u16string_view ProfileText::Trimmed(std::u16string_view name)
 {
-    std::size_t from = 0;
-    std::size_t to = name.size();
-    while (from < to && IsSpace(name[from]))
-        ++from;
-    while (to > from && IsSpace(name[to - 1]))
-        --to;
-    return sys::UpperCase(name.substr(from, to - from));
+    while (!name.empty() && IsSpace(name.front()))
+        name.remove_prefix(1);
+    while (!name.empty() && IsSpace(name.back()))
+        name.remove_suffix(1);
+    return name;
 }
+
+std::u16string ProfileText::MatchKey(std::u16string_view name) { return sys::UpperCase(Trimmed(name)); }
 
 ProfileText::ProfileText(std::string fileBytes, const std::string& codePage)
     : coding_(std::make_shared<const FileCoding>(fileBytes, codePage)), oddByte_(coding_->OddByte(fileBytes))
@@ -203,7 +201,7 @@ ProfileText::Parts ProfileText::Split(const Line& line) const
 bool ProfileText::IsComment(const Line& line) const
 {
     std::size_t from = line.Begin;
-    while (from < line.End && IsSpace(bytes_[from]))
+    while (from < line.End && IsSpaceByte(bytes_[from]))
         ++from;
     return from < line.End && bytes_[from] == ';';
 }
@@ -233,26 +231,31 @@ std::u16string ProfileText::MatchKeyOf(std::string_view name) const
     return MatchKey(coding_->Decode(name));
 }
 
+std::span<const ProfileText::Named> ProfileText::SectionsHashedAs(const std::u16string& match) const
+{
+    const std::uint32_t hash = HashOf(match);
+    const auto first = std::lower_bound(sectionIndex_.begin(), sectionIndex_.end(), Named{hash, 0});
+    auto last = first;
+    while (last != sectionIndex_.end() && last->Hash == hash)
+        ++last;
+    return {first, last};
+}
+
 const ProfileText::Section* ProfileText::Find(std::u16string_view section) const
 {
     const std::u16string match = MatchKey(section);
-    const std::uint32_t hash = HashOf(match);
-    for (auto it = std::lower_bound(sectionIndex_.begin(), sectionIndex_.end(), Named{hash, 0});
-         it != sectionIndex_.end() && it->Hash == hash; ++it)
-        if (sectionNames_[it->Index] == match)
-            return &sections_[it->Index];  // a later one of the same name is not seen
+    for (const Named& s : SectionsHashedAs(match))
+        if (sectionNames_[s.Index] == match)
+            return &sections_[s.Index];  // a later one of the same name is not seen
     return nullptr;
 }
 
 int ProfileText::SectionsNamed(std::u16string_view section) const
 {
     const std::u16string match = MatchKey(section);
-    const std::uint32_t hash = HashOf(match);
-    int count = 0;
-    for (auto it = std::lower_bound(sectionIndex_.begin(), sectionIndex_.end(), Named{hash, 0});
-         it != sectionIndex_.end() && it->Hash == hash; ++it)
-        count += sectionNames_[it->Index] == match;
-    return count;
+    const std::span<const Named> candidates = SectionsHashedAs(match);
+    return int(std::count_if(candidates.begin(), candidates.end(),
+                             [&](const Named& s) { return sectionNames_[s.Index] == match; }));
 }
 
 std::vector<ProfileText::Named> ProfileText::KeyTable(const Section& s) const

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -65,6 +66,10 @@ public:
     std::string WithSectionReplaced(std::u16string_view section, std::string_view sectionBytes,
                                     const EncodedEntries& entries) const;
 
+    // White space around names and values, as the Windows reader skips it: Ctrl-Z too, the
+    // end-of-file mark of DOS. Only these: a no-break space is a character of the value.
+    static bool IsSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f' || c == u'\x1A'; }
+    static std::u16string_view Trimmed(std::u16string_view name);
     // Matching as a read does it: trimmed, in upper case.
     static std::u16string MatchKey(std::u16string_view name);
 
@@ -111,6 +116,9 @@ private:
     // MatchKey of the name these working bytes hold.
     std::u16string MatchKeyOf(std::string_view name) const;
 
+    // The sections whose names hash as this match key does, in file order: those of that
+    // name among them.
+    std::span<const Named> SectionsHashedAs(const std::u16string& match) const;
     const Section* Find(std::u16string_view section) const;
     int SectionsNamed(std::u16string_view section) const;
     // The line of the key in the section (entries and comments alike), or -1.

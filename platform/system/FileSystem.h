@@ -10,9 +10,9 @@
 
 // The few calls of the system that reading and replacing a file are made of: what a path
 // names, its stamp, its folder, whether a file may be replaced, a file opened for
-// reading, and a new file that takes an old one's place. Each system gives its own (posix/, win32/); the
-// order in which they are called, and every check between them, is written once, in
-// Files.cpp, so that the systems cannot come to differ.
+// reading, and a new file that takes an old one's place. Each system gives its own
+// (posix/, win32/); the order in which they are called, and every check between them, is
+// written once, in Files.cpp, so that the systems cannot come to differ.
 namespace sys::files::native {
 
 // What a path names, symbolic links followed.

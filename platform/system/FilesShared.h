@@ -12,12 +12,6 @@
 // and the names of the temporary files of a save.
 namespace sys::files::shared {
 
-inline std::u16string Quoted(std::u16string_view path)
-{
-    std::u16string quoted(1, u'"');
-    return quoted.append(path).append(1, u'"');
-}
-
 inline std::u16string FolderMissing(std::u16string_view folder)
 {
     return Format(u"the folder %1 does not exist", {Quoted(folder)});

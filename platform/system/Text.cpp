@@ -109,6 +109,12 @@ std::u16string Number(long long value)
     return FromLatin1(std::to_string(value));
 }
 
+std::u16string Quoted(std::u16string_view text)
+{
+    std::u16string quoted(1, u'"');
+    return quoted.append(text).append(1, u'"');
+}
+
 std::u16string Format(std::u16string_view pattern, std::initializer_list<std::u16string_view> args)
 {
     std::u16string out;

@@ -29,6 +29,9 @@ std::u16string FromLatin1(std::string_view bytes);
 // The number in decimal digits.
 std::u16string Number(long long value);
 
+// The text in double quotes, as messages name a file, a key or a value.
+std::u16string Quoted(std::u16string_view text);
+
 // The text with %1, %2, ... replaced by the arguments in order.
 std::u16string Format(std::u16string_view pattern, std::initializer_list<std::u16string_view> args);
 
