@@ -21,15 +21,12 @@ std::u16string ProfileFileName()
 }  // namespace
 
 frmInitData::frmInitData()
-    : Label1(Controls().Add<ui::Label>(u"Label1")),
+    : Form({.caption = u"Quorvane", .icon = u"QRVN", .widthTwips = 5175, .heightTwips = 4155}),
+      Label1(Controls().Add<ui::Label>(u"Label1")),
       Picture1(Controls().Add<ui::PictureBox>(u"Picture1")),
       MSFlexGrid1(Controls().Add<flexgrid::FlexGrid>(u"MSFlexGrid1", &Picture1)),
       Command1(Controls().Add<ui::CommandButton>(u"Command1"))
 {
-    setCaption(u"Quorvane");
-    setIcon(u"QRVN");
-    setClientSize(5175, 4155);
-
     Label1.Move(120, 120, 4815, 855);
     Label1.setCaption(
         u"The following information will appear in the documents and templates supplied by the program.  You should "

@@ -24,15 +24,12 @@ bool StartsThroughToolsMenu()
 }  // namespace
 
 frmStartOpt::frmStartOpt()
-    : Image1(Controls().Add<ui::Image>(u"Image1")),
+    : Form({.caption = {}, .icon = {}, .widthTwips = 5955, .heightTwips = 5250}),
+      Image1(Controls().Add<ui::Image>(u"Image1")),
       Image2(Controls().Add<ui::Image>(u"Image2")),
       Label1(Controls().Add<ui::Label>(u"Label1")),
       Command1(Controls().Add<ui::CommandButton>(u"Command1"))
 {
-    setCaption({});
-    setIcon({});
-    setClientSize(5955, 5250);
-
     Image1.Move(0, 0, 5940, 3870);
     Image1.setPicture(u"StartMainMenu");
     Image1.setAccessibleName(u"The Quorvane menu on the Excel main menu bar");

@@ -22,7 +22,9 @@ class TextBox;
 // backend defines these functions; the build links exactly one of them.
 namespace ui::backend {
 
-std::unique_ptr<FormPeer> MakeFormPeer(Form& owner);
+// The form's window as its design has it, made hidden.
+std::unique_ptr<FormPeer> MakeFormPeer(Form& owner, const std::u16string& caption, const std::u16string& icon,
+                                       PixelSize clientSize);
 std::unique_ptr<TextBoxPeer> MakeTextBoxPeer(TextBox& owner, ContainerPeer& container);
 std::unique_ptr<LabelPeer> MakeLabelPeer(Label& owner, ContainerPeer& container);
 std::unique_ptr<CommandButtonPeer> MakeCommandButtonPeer(CommandButton& owner, ContainerPeer& container);

@@ -16,9 +16,17 @@ std::vector<Form*>& Forms()
     static std::vector<Form*> forms;
     return forms;
 }
+
+PixelSize InPixels(double widthTwips, double heightTwips)
+{
+    return {int(std::lround(widthTwips / TwipsPerPixel)), int(std::lround(heightTwips / TwipsPerPixel))};
+}
 }  // namespace
 
-Form::Form() : peer_(backend::MakeFormPeer(*this)), controls_(*this)
+Form::Form(const FormDesign& design)
+    : peer_(backend::MakeFormPeer(*this, design.caption, design.icon, InPixels(design.widthTwips, design.heightTwips))),
+      caption_(design.caption),
+      controls_(*this)
 {
     Forms().push_back(this);
 }
@@ -46,10 +54,8 @@ void Form::setCaption(const std::u16string& caption)
 
 void Form::setClientSize(double widthTwips, double heightTwips)
 {
-    peer_->SetClientSize({int(std::lround(widthTwips / TwipsPerPixel)), int(std::lround(heightTwips / TwipsPerPixel))});
+    peer_->SetClientSize(InPixels(widthTwips, heightTwips));
 }
-
-void Form::setIcon(const std::u16string& name) { peer_->SetIcon(name); }
 
 void Form::setAccessibleName(const std::u16string& name)
 {

@@ -14,21 +14,30 @@ namespace ui {
 
 class CommandButton;
 
-// A window of the program. A form class lays out its controls in its constructor (its
-// design) and handles Form_Load and Form_Unload; ShowModal runs it. Every window of this
+// What a form's design says of its window, which is made so: the caption, the icon (the
+// named icon of the program's resources; empty shows none) and the client area's size in
+// twips.
+struct FormDesign {
+    std::u16string caption;
+    std::u16string icon;
+    double widthTwips = 0;
+    double heightTwips = 0;
+};
+
+// A window of the program. A form class gives its window's design to the constructor,
+// lays out its controls in its own constructor and handles Form_Load and Form_Unload;
+// ShowModal runs it. Every window of this
 // program has the fixed tool-window frame: a small title bar whose only button is the
 // close button, not resizable, not in the taskbar, centred on the screen.
 class Form : public Container, public Trackable {
 public:
-    Form();
+    explicit Form(const FormDesign& design = {});
     ~Form() override;
 
     const std::u16string& Caption() const { return caption_; }
     void setCaption(const std::u16string& caption);
     // The client area's size in twips.
     void setClientSize(double widthTwips, double heightTwips);
-    // The window icon: the named icon of the program's resources; empty shows none.
-    void setIcon(const std::u16string& name);
     // What assistive technology reads of the window besides its caption: a name (empty:
     // the caption) and a description, such as the instruction the window shows.
     const std::u16string& AccessibleName() const { return accessibleName_; }

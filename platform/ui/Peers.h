@@ -105,8 +105,6 @@ public:
     // An empty caption shows empty, not the program's name.
     virtual void SetCaption(const std::u16string& caption) = 0;
     virtual void SetClientSize(PixelSize size) = 0;
-    // The named icon of the program's resources in the title bar; empty: no icon at all.
-    virtual void SetIcon(const std::u16string& name) = 0;
     // Shows the window centred on the screen and activates it.
     virtual void Show() = 0;
     virtual void Hide() = 0;

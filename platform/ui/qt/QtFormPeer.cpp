@@ -48,10 +48,15 @@ void FormWindow::closeEvent(QCloseEvent* event)
     owner_.CloseRequested();
 }
 
-QtFormPeer::QtFormPeer(Form& owner)
+QtFormPeer::QtFormPeer(Form& owner, const std::u16string& caption, const std::u16string& icon, PixelSize clientSize)
     : window_(std::make_unique<FormWindow>(owner, [this] { ApplyWindowSystemState(); }))
 {
     InstallAccessibleRoles();
+    SetCaption(caption);
+    SetIcon(icon);
+    // Without a size in the design, the window keeps the size Qt gives it.
+    if (clientSize.Width > 0 || clientSize.Height > 0)
+        SetClientSize(clientSize);
 }
 
 QtFormPeer::~QtFormPeer()

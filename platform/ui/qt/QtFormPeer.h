@@ -35,12 +35,11 @@ private:
 
 class QtFormPeer : public FormPeer, public QtContainer {
 public:
-    explicit QtFormPeer(Form& owner);
+    QtFormPeer(Form& owner, const std::u16string& caption, const std::u16string& icon, PixelSize clientSize);
     ~QtFormPeer() override;
 
     void SetCaption(const std::u16string& caption) override;
     void SetClientSize(PixelSize size) override;
-    void SetIcon(const std::u16string& name) override;
     void Show() override;
     void Hide() override;
     void RunModalLoop() override;
@@ -54,6 +53,8 @@ public:
     QWidget* ClientWidget() const override { return window_.get(); }
 
 private:
+    // The named icon of the program's resources in the title bar; empty: no icon at all.
+    void SetIcon(const std::u16string& name);
     // On X11, the shown window's own title and states, which Qt fills in its way each time
     // it makes the native window.
     void ApplyWindowSystemState();

@@ -112,9 +112,10 @@ UINT NativeWindow::Dpi() const { return DpiOf(hwnd_); }
 
 bool NativeWindow::Notified(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
-void NativeWindow::Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent)
+void NativeWindow::Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const wchar_t* text,
+                          POINT at, SIZE size)
 {
-    hwnd_ = CreateWindowExW(exStyle, className, L"", style, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0, parent, nullptr,
+    hwnd_ = CreateWindowExW(exStyle, className, text, style, at.x, at.y, size.cx, size.cy, parent, nullptr,
                             GetModuleHandleW(nullptr), nullptr);
     if (!hwnd_)
         return;
@@ -148,14 +149,18 @@ Control* ControlOf(HWND window)
     return object ? object->OwnerControl() : nullptr;
 }
 
-void RegisterOwnClass(const wchar_t* name, UINT style, HBRUSH background)
+void RegisterOwnClass(const wchar_t* name, UINT style, HBRUSH background, HICON bigIcon, HICON smallIcon)
 {
+    // One look-up of the shared arrow for every class.
+    static const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.style = style;
     wc.lpfnWndProc = WindowProcedure;
     wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hIcon = bigIcon;
+    wc.hIconSm = smallIcon;
+    wc.hCursor = arrow;
     wc.hbrBackground = background;
     wc.lpszClassName = name;
     if (const ATOM atom = RegisterClassExW(&wc))

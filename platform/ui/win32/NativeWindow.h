@@ -39,8 +39,9 @@ public:
 
 protected:
     // Makes the window, of a class registered by RegisterOwnClass or RegisterSuperclass,
-    // and attaches it to this object.
-    void Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent);
+    // with its text, place and size, and attaches it to this object.
+    void Create(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, const wchar_t* text = L"",
+                POINT at = {CW_USEDEFAULT, CW_USEDEFAULT}, SIZE size = {0, 0});
     // Lets go of the window: its messages no longer reach this object.
     void Detach();
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -61,8 +62,10 @@ NativeWindow* NativeWindowOf(HWND window);
 // The control whose window that is.
 Control* ControlOf(HWND window);
 
-// A window class of the program's own (its base procedure is DefWindowProc).
-void RegisterOwnClass(const wchar_t* name, UINT style, HBRUSH background);
+// A window class of the program's own (its base procedure is DefWindowProc), with the
+// icons its windows show when they are given none of their own.
+void RegisterOwnClass(const wchar_t* name, UINT style, HBRUSH background, HICON bigIcon = nullptr,
+                      HICON smallIcon = nullptr);
 // A class that is a native control's class (EDIT, STATIC, BUTTON) with the program's
 // procedure in front of the control's own.
 void RegisterSuperclass(const wchar_t* name, const wchar_t* base, UINT extraStyle);

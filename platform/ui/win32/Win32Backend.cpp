@@ -18,7 +18,11 @@
 
 namespace ui::backend {
 
-std::unique_ptr<FormPeer> MakeFormPeer(Form& owner) { return std::make_unique<win32::Win32FormPeer>(owner); }
+std::unique_ptr<FormPeer> MakeFormPeer(Form& owner, const std::u16string& caption, const std::u16string& icon,
+                                       PixelSize clientSize)
+{
+    return std::make_unique<win32::Win32FormPeer>(owner, caption, icon, clientSize);
+}
 
 std::unique_ptr<TextBoxPeer> MakeTextBoxPeer(TextBox& owner, ContainerPeer& container)
 {

@@ -7,6 +7,8 @@
 #include "platform/ui/win32/WindowAccessible.h"
 #include "platform/ui/win32/WindowClasses.h"
 
+#include <map>
+
 namespace ui::win32 {
 
 namespace {
@@ -37,11 +39,37 @@ HICON LoadIconSized(const std::u16string& name, int size)
 {
     return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), Wide(name), IMAGE_ICON, size, size, 0));
 }
+
+// The form class whose windows show the named icon: a window takes its class's icon up as
+// it is made, where one given afterwards is taken up again, at a cost. A class for each
+// icon, registered when a form first shows it.
+const wchar_t* FormClassShowing(const std::u16string& icon)
+{
+    if (icon.empty())
+        return FormClass;
+    static std::map<std::u16string, std::u16string> classes;
+    const auto [named, added] = classes.try_emplace(icon, FromWide(FormClass) + u"." + icon);
+    if (added) {
+        const UINT dpi = SystemDpi();
+        RegisterOwnClass(Wide(named->second), 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                         LoadIconSized(icon, SystemMetric(SM_CXICON, dpi)),
+                         LoadIconSized(icon, SystemMetric(SM_CXSMICON, dpi)));
+    }
+    return Wide(named->second);
+}
 }  // namespace
 
-Win32FormPeer::Win32FormPeer(Form& owner) : owner_(owner)
+Win32FormPeer::Win32FormPeer(Form& owner, const std::u16string& caption, const std::u16string& icon,
+                             PixelSize clientSize)
+    : owner_(owner), client_(clientSize), iconName_(icon)
 {
-    Create(FormClass, FormStyle, FormExStyle, nullptr);
+    // Made as the form's design has it, on the primary screen, centred where showing it
+    // puts it: nothing of it changes before it shows.
+    const UINT dpi = SystemDpi();
+    const SIZE size = WindowSizeAt(dpi);
+    Create(FormClassShowing(icon), FormStyle, FormExStyle, nullptr, Wide(caption), CentredOnWorkArea(size), size);
+    if (Dpi() != dpi)
+        SetClientSize(client_);
     // The window menu offers what the frame does: moving and closing the window.
     if (const HMENU menu = GetSystemMenu(Window(), FALSE))
         for (const UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
@@ -80,12 +108,6 @@ SIZE Win32FormPeer::WindowSizeAt(UINT dpi) const
     const RECT frame = WindowRectForClient(ToDevice(client_.Width, dpi), ToDevice(client_.Height, dpi), FormStyle,
                                            FormExStyle, dpi);
     return {frame.right - frame.left, frame.bottom - frame.top};
-}
-
-void Win32FormPeer::SetIcon(const std::u16string& name)
-{
-    iconName_ = name;
-    ApplyIcon();
 }
 
 void Win32FormPeer::ApplyIcon()

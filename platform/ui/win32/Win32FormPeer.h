@@ -17,12 +17,11 @@ namespace ui::win32 {
 // The close button asks the form to unload; the window never closes by itself.
 class Win32FormPeer : public FormPeer, public Win32Container, public NativeWindow {
 public:
-    explicit Win32FormPeer(Form& owner);
+    Win32FormPeer(Form& owner, const std::u16string& caption, const std::u16string& icon, PixelSize clientSize);
     ~Win32FormPeer() override;
 
     void SetCaption(const std::u16string& caption) override;
     void SetClientSize(PixelSize size) override;
-    void SetIcon(const std::u16string& name) override;
     void Show() override;
     void Hide() override;
     void RunModalLoop() override;
@@ -51,6 +50,8 @@ private:
 
     // The window's size for the form's client size at that DPI.
     SIZE WindowSizeAt(UINT dpi) const;
+    // The icon in the sizes for the window's DPI, as the window's own in place of its
+    // class's.
     void ApplyIcon();
     // On activation: the focus goes back to the control that had it, or to the first
     // control in tab order, without any focus event (none is raised for an activation).

@@ -19,6 +19,7 @@
 #include <tuple>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -235,13 +236,14 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM data)
     GetWindowThreadProcessId(window, &owner);
     wchar_t name[64] = L"";
     GetClassNameW(window, name, 64);
-    if (owner != search.Process || !IsWindowVisible(window) || std::wstring(name) != search.Class)
+    if (owner != search.Process || !IsWindowVisible(window) || !std::wstring_view(name).starts_with(search.Class))
         return TRUE;
     search.Found = window;
     return FALSE;
 }
 
-// A shown top-level window of that class of the process.
+// A shown top-level window of the process whose class's name begins so: a form's class
+// is named after its icon, as "QRVN.Form.QRVN".
 HWND WindowOf(DWORD process, const wchar_t* className)
 {
     WindowSearch search{process, className, nullptr};
