@@ -78,14 +78,14 @@ void Win32GridPeer::SetScrollBar(int bar, const ScrollBarState& state, bool& sho
 void Win32GridPeer::RepaintCells()
 {
     if (painting_)
-        InvalidateRect(Window(), nullptr, FALSE);
+        Repaint(false);
 }
 
 void Win32GridPeer::SetPainting(bool on)
 {
     painting_ = on;
     if (on)
-        InvalidateRect(Window(), nullptr, FALSE);
+        Repaint(false);
 }
 
 void Win32GridPeer::ScrollBarAction(bool vertical, int action)
@@ -215,7 +215,7 @@ LRESULT Win32GridPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_PRINTCLIENT:
         Paint(reinterpret_cast<HDC>(wParam));
         return 0;
-    case WM_SIZE: InvalidateRect(Window(), nullptr, FALSE); return 0;
+    case WM_SIZE: Repaint(false); return 0;
     case WM_GETDLGCODE: return DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_WANTTAB;
     case WM_KEYDOWN:
         // What KeyDown left of the key (the program's handling came first, before the

@@ -54,6 +54,7 @@ void ControlWindow::CreateIn(const wchar_t* className, DWORD style)
     Create(className, style | WS_CHILD | WS_CLIPSIBLINGS, 0, container_.ClientWindow());
     // Windows puts a new child window behind its siblings: it comes to the front as it is
     // first placed, in the same call.
+    awaitingPlace_ = true;
     frontOnPlace_ = true;
 }
 
@@ -66,14 +67,25 @@ void ControlWindow::DpiChanged()
 void ControlWindow::Place(const PixelRect& bounds)
 {
     bounds_ = bounds;
+    if (awaitingPlace_ && bounds == PixelRect{})
+        return;  // where and as the window was made
     const RECT r = ToDevice(bounds, Dpi());
-    SetWindowPos(Window(), frontOnPlace_ ? HWND_TOP : nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                 (frontOnPlace_ ? 0 : SWP_NOZORDER) | SWP_NOACTIVATE | SWP_NOCOPYBITS);
-    frontOnPlace_ = false;
+    UINT flags = SWP_NOACTIVATE | SWP_NOCOPYBITS;
+    if (!frontOnPlace_)
+        flags |= SWP_NOZORDER;
+    // The first placing also takes up the frame the window was given meanwhile.
+    if (awaitingPlace_)
+        flags |= SWP_FRAMECHANGED | (shownOnPlace_ ? SWP_SHOWWINDOW : 0);
+    SetWindowPos(Window(), frontOnPlace_ ? HWND_TOP : nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top, flags);
+    awaitingPlace_ = frontOnPlace_ = false;
 }
 
 void ControlWindow::Show(bool visible)
 {
+    if (awaitingPlace_) {
+        shownOnPlace_ = visible;
+        return;
+    }
     if (!visible)
         PassFocusOn();
     ShowWindow(Window(), visible ? SW_SHOWNA : SW_HIDE);
@@ -89,7 +101,8 @@ void ControlWindow::Enable(bool enabled)
 void ControlWindow::UseFont(const Font& font)
 {
     font_ = font;
-    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font, Dpi())), TRUE);
+    // A window not on screen is drawn in the font when it shows.
+    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font, Dpi())), IsWindowVisible(Window()));
     FontApplied();
 }
 
@@ -99,12 +112,18 @@ bool ControlWindow::Focused() const { return GetFocus() == Window(); }
 
 void ControlWindow::Raise(bool front)
 {
+    // At once, placed or not: the order asked for is the order the window keeps.
+    frontOnPlace_ = false;
     SetWindowPos(Window(), front ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void ControlWindow::SetSunkenFrame(bool on)
 {
+    if (on == sunken_)
+        return;
     sunken_ = on;
+    if (awaitingPlace_)
+        return;
     SetWindowPos(Window(), nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }

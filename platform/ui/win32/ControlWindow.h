@@ -36,9 +36,11 @@ public:
     void Raise(bool front);
 
 protected:
-    // Makes the control's window in its container, hidden until the control shows it; its
-    // first placing puts it in front of the controls made before it (as a later control
-    // covers an earlier one).
+    // Makes the control's window in its container, hidden and of no size. Until the
+    // control gives it a place, the window stays so and only notes whether it is to be
+    // shown and its frame; its first placing shows it as noted, with that frame, and puts
+    // it in front of the controls made before it (as a later control covers an earlier
+    // one), all in one call.
     void CreateIn(const wchar_t* className, DWORD style);
     // The control hears of focus changes, mouse buttons and typed characters first; the
     // native class then gets them, unless the control has gone meanwhile.
@@ -73,6 +75,8 @@ private:
     Font font_;
     bool reportsMouse_ = true;
     bool sunken_ = false;
+    bool awaitingPlace_ = false;
+    bool shownOnPlace_ = false;
     bool frontOnPlace_ = false;
     char16_t pendingHighSurrogate_ = 0;
 };

@@ -129,6 +129,12 @@ void NativeWindow::Detach()
         SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
 }
 
+void NativeWindow::Repaint(bool erase) const
+{
+    if (IsWindowVisible(hwnd_))
+        InvalidateRect(hwnd_, nullptr, erase);
+}
+
 LRESULT NativeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) { return CallBase(message, wParam, lParam); }
 
 LRESULT NativeWindow::CallBase(UINT message, WPARAM wParam, LPARAM lParam) const

@@ -44,6 +44,9 @@ protected:
                 POINT at = {CW_USEDEFAULT, CW_USEDEFAULT}, SIZE size = {0, 0});
     // Lets go of the window: its messages no longer reach this object.
     void Detach();
+    // Has the window painted anew, erasing its background first or not. A window not on
+    // screen is left alone: it is painted whole when it shows.
+    void Repaint(bool erase) const;
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // The class's own handling of the message (the native control's, or DefWindowProc).
     LRESULT CallBase(UINT message, WPARAM wParam, LPARAM lParam) const;

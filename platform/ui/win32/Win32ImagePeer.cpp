@@ -27,7 +27,7 @@ bool Win32ImagePeer::SetPicture(const std::u16string& name)
     if (bitmap_)
         DeleteObject(bitmap_);
     bitmap_ = bitmap;
-    InvalidateRect(Window(), nullptr, TRUE);
+    Repaint(true);
     return true;
 }
 

@@ -18,13 +18,13 @@ void Win32LabelPeer::SetAlignment(int alignment)
     static constexpr DWORD styles[] = {SS_LEFT, SS_RIGHT, SS_CENTER};
     const LONG_PTR style = GetWindowLongPtrW(Window(), GWL_STYLE);
     SetWindowLongPtrW(Window(), GWL_STYLE, (style & ~LONG_PTR(SS_TYPEMASK)) | LONG_PTR(styles[alignment]));
-    InvalidateRect(Window(), nullptr, TRUE);
+    Repaint(true);
 }
 
 void Win32LabelPeer::SetForeColor(Rgb color)
 {
     fore_ = ColorRef(color.Red, color.Green, color.Blue);
-    InvalidateRect(Window(), nullptr, TRUE);
+    Repaint(true);
 }
 
 bool Win32LabelPeer::Notified(UINT message, WPARAM wParam, LPARAM, LRESULT& result)

@@ -37,7 +37,7 @@ void Win32PictureBoxPeer::SetBackColor(Rgb color)
     if (brush_)
         DeleteObject(brush_);
     brush_ = CreateSolidBrush(back_);
-    InvalidateRect(Window(), nullptr, TRUE);
+    Repaint(true);
 }
 
 PixelSize Win32PictureBoxPeer::ClientSize() const

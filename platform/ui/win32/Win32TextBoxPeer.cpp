@@ -101,7 +101,7 @@ void Win32TextBoxPeer::SetBackColor(Rgb color)
     if (brush_)
         DeleteObject(brush_);
     brush_ = CreateSolidBrush(back_);
-    InvalidateRect(Window(), nullptr, TRUE);
+    Repaint(true);
 }
 
 void Win32TextBoxPeer::FontApplied()

@@ -75,11 +75,19 @@ TEST_CASE("A control added covers those added before it, until ZOrder puts it be
         TestForm form;
         ui::Control& under = form.Controls().Add(u"VB.Label", u"lblUnder");
         ui::Control& added = form.Controls().Add(kind, u"ctlNew");
+        under.Move(300, 450, 1500, 300);
+        added.Move(300, 450, 1500, 300);
         CHECK(drive::NativeInFront(added, under));
         added.ZOrder(1);
         CHECK(drive::NativeInFront(under, added));
         added.ZOrder(0);
         CHECK(drive::NativeInFront(added, under));
+        // Put behind before it has a place, a control stays behind once it has one.
+        ui::Control& behind = form.Controls().Add(kind, u"ctlBehind");
+        behind.ZOrder(1);
+        behind.Move(300, 450, 1500, 300);
+        CHECK(drive::NativeInFront(under, behind));
+        CHECK(drive::NativeInFront(added, behind));
     }
 }
 
