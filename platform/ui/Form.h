@@ -26,9 +26,9 @@ struct FormDesign {
 
 // A window of the program. A form class gives its window's design to the constructor,
 // lays out its controls in its own constructor and handles Form_Load and Form_Unload;
-// ShowModal runs it. Every window of this
-// program has the fixed tool-window frame: a small title bar whose only button is the
-// close button, not resizable, not in the taskbar, centred on the screen.
+// ShowModal runs it. Every window of this program has the fixed tool-window frame: a small
+// title bar whose only button is the close button, not resizable, not in the taskbar,
+// centred on the screen.
 class Form : public Container, public Trackable {
 public:
     explicit Form(const FormDesign& design = {});

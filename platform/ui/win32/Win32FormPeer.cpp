@@ -51,9 +51,8 @@ const wchar_t* FormClassShowing(const std::u16string& icon)
     const auto [named, added] = classes.try_emplace(icon, FromWide(FormClass) + u"." + icon);
     if (added) {
         const UINT dpi = SystemDpi();
-        RegisterOwnClass(Wide(named->second), 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
-                         LoadIconSized(icon, SystemMetric(SM_CXICON, dpi)),
-                         LoadIconSized(icon, SystemMetric(SM_CXSMICON, dpi)));
+        RegisterFormClass(Wide(named->second), LoadIconSized(icon, SystemMetric(SM_CXICON, dpi)),
+                          LoadIconSized(icon, SystemMetric(SM_CXSMICON, dpi)));
     }
     return Wide(named->second);
 }
@@ -68,8 +67,11 @@ Win32FormPeer::Win32FormPeer(Form& owner, const std::u16string& caption, const s
     const UINT dpi = SystemDpi();
     const SIZE size = WindowSizeAt(dpi);
     Create(FormClassShowing(icon), FormStyle, FormExStyle, nullptr, Wide(caption), CentredOnWorkArea(size), size);
-    if (Dpi() != dpi)
+    // On a screen whose DPI is not the system's, the size and the icons are set again for it.
+    if (Dpi() != dpi) {
         SetClientSize(client_);
+        ApplyIcon();
+    }
     // The window menu offers what the frame does: moving and closing the window.
     if (const HMENU menu = GetSystemMenu(Window(), FALSE))
         for (const UINT command : {SC_RESTORE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE})
