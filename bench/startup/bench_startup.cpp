@@ -63,12 +63,18 @@ int main(int argc, char** argv)
             }
             times[i].push_back(*seconds);
         }
-    std::printf("%-60s %10s %10s %10s %8s %15s\n", "command", "median ms", "min ms", "max ms", "ratio", "90% likely");
+    // The first column as wide as the longest command.
+    int width = 0;
+    for (const std::string& command : commands)
+        width = std::max(width, int(command.size()));
+    std::printf("%-*s %10s %10s %10s %8s %15s\n", width, "command", "median ms", "min ms", "max ms", "ratio",
+                "90% likely");
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const auto [least, most] = LikelyRange(times[i], times.back());
         const auto [fastest, slowest] = std::minmax_element(times[i].begin(), times[i].end());
-        std::printf("%-60s %10.1f %10.1f %10.1f %8.3f %7.3f-%-7.3f\n", commands[i].c_str(), Median(times[i]) * 1000,
-                    *fastest * 1000, *slowest * 1000, Median(times[i]) / Median(times.back()), least, most);
+        std::printf("%-*s %10.1f %10.1f %10.1f %8.3f %7.3f-%-7.3f\n", width, commands[i].c_str(),
+                    Median(times[i]) * 1000, *fastest * 1000, *slowest * 1000, Median(times[i]) / Median(times.back()),
+                    least, most);
     }
     return 0;
 }
