@@ -4,6 +4,8 @@
 // times it beside the program to tell what the window's content costs from what the
 // program adds to it.
 //   bare_data_window FOLDER    (the fields are FOLDER\Custom Fields.ini)
+#include "win32/PlainWindow.h"
+
 #include <windows.h>
 
 #include <string>
@@ -86,19 +88,6 @@ LRESULT CALLBACK GridProc(HWND grid, UINT message, WPARAM w, LPARAM l)
     return DefWindowProcW(grid, message, w, l);
 }
 
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l)
-{
-    if (message == WM_COMMAND && LOWORD(w) == IDOK) {
-        DestroyWindow(window);
-        return 0;
-    }
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(window, message, w, l);
-}
-
 HWND Child(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, const RECT& at, int id = 0)
 {
     HWND child = CreateWindowExW(0, windowClass, text, WS_CHILD | style, at.left, at.top, at.right - at.left,
@@ -115,7 +104,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = WindowProc;
+    windowClass.lpfnWndProc = PlainWindowProc;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
     windowClass.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
@@ -155,14 +144,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     Names = Values(file, L"CustomFieldNames");
     Data = Values(file, L"CustomFieldData");
 
-    ShowWindow(window, show);
-    UpdateWindow(window);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(window, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
+    return ShowAndRun(window, show);
 }

@@ -1,27 +1,14 @@
 // The least a Windows program can be that shows what the start window shows: a picture, a
 // line of text and a button, in a window of plain Win32 calls. The start-up benchmark
 // compares the program with it.
-#include <windows.h>
+#include "win32/PlainWindow.h"
 
-namespace {
-LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM w, LPARAM l)
-{
-    if (message == WM_COMMAND && LOWORD(w) == IDOK) {
-        DestroyWindow(window);
-        return 0;
-    }
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcW(window, message, w, l);
-}
-}  // namespace
+#include <windows.h>
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
 {
     WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = WindowProc;
+    windowClass.lpfnWndProc = PlainWindowProc;
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // the arrow
     windowClass.hbrBackground = HBRUSH(COLOR_BTNFACE + 1);
@@ -37,14 +24,5 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
                     nullptr, instance, nullptr);
     CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 380, 310, 75, 23,
                     window, HMENU(IDOK), instance, nullptr);
-    ShowWindow(window, show);
-    UpdateWindow(window);
-    MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(window, &message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    return 0;
+    return ShowAndRun(window, show);
 }
