@@ -69,12 +69,13 @@ int main(int argc, char** argv)
         width = std::max(width, int(command.size()));
     std::printf("%-*s %10s %10s %10s %8s %15s\n", width, "command", "median ms", "min ms", "max ms", "ratio",
                 "90% likely");
+    const double bareMedian = Median(times.back());
     for (std::size_t i = 0; i < commands.size(); ++i) {
+        const double median = Median(times[i]);
         const auto [least, most] = LikelyRange(times[i], times.back());
         const auto [fastest, slowest] = std::minmax_element(times[i].begin(), times[i].end());
-        std::printf("%-*s %10.1f %10.1f %10.1f %8.3f %7.3f-%-7.3f\n", width, commands[i].c_str(),
-                    Median(times[i]) * 1000, *fastest * 1000, *slowest * 1000, Median(times[i]) / Median(times.back()),
-                    least, most);
+        std::printf("%-*s %10.1f %10.1f %10.1f %8.3f %7.3f-%-7.3f\n", width, commands[i].c_str(), median * 1000,
+                    *fastest * 1000, *slowest * 1000, median / bareMedian, least, most);
     }
     return 0;
 }
